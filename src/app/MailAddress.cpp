@@ -2,15 +2,32 @@
 
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace {
 
 bool smugglesParameters(const QString& address) {
-    static const QString kRefused = QStringLiteral("?&#%\"<>\\,;");
+    static const QString kRefused = QStringLiteral("?&#%\"<>\\,;:");
     for (QChar c : address)
         if (c.isSpace() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
             kRefused.contains(c))
             return true;
     return false;
+}
+
+// "name@domain.it": one "@" with a name before it and dotted, non-empty labels after it; no
+// leading hyphen, which a mail launcher would take as one of its options.
+bool hasAddressShape(const QString& address) {
+    const qsizetype at = address.indexOf(u'@');
+    if (at <= 0 || address.indexOf(u'@', at + 1) >= 0 || address.startsWith(u'-'))
+        return false;
+    const QList<QStringView> labels = QStringView(address).sliced(at + 1).split(u'.');
+    return labels.size() >= 2 &&
+           std::none_of(labels.begin(), labels.end(), [](QStringView label) { return label.isEmpty(); });
+}
+
+bool refused(const QString& address) {
+    return !address.isEmpty() && (smugglesParameters(address) || !hasAddressShape(address));
 }
 
 QString encoded(const QString& text) {
@@ -20,7 +37,7 @@ QString encoded(const QString& text) {
 } // namespace
 
 bool isSingleAddress(const QString& address) {
-    return !smugglesParameters(address);
+    return !refused(address);
 }
 
 QUrl mailtoBccUrl(const QStringList& addresses, const QString& subject, const QString& body) {
@@ -38,7 +55,7 @@ QUrl mailtoBccUrl(const QStringList& addresses, const QString& subject, const QS
 }
 
 std::optional<QUrl> mailtoUrl(const QString& address, const QString& subject, const QString& body) {
-    if (smugglesParameters(address))
+    if (refused(address))
         return std::nullopt;
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));

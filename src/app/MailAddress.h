@@ -14,7 +14,8 @@
 // would read what follows as parameters ("?attach=...", "&bcc=...") or as a second recipient; so
 // is one holding "," or ";", which separate further recipients the user never sees on the card,
 // or an invisible format character (a right-to-left override shows "moc.live@yps" as something
-// else entirely).
+// else entirely), or ":" (a scheme, "mailto:spy@example.it"). It must also look like one address:
+// one "@" with a name before it and a dotted domain after it ("costa@@example" is refused).
 // An empty address is taken: it opens a new message without a recipient.
 //
 // Subject and body are percent-encoded (UTF-8) whole, blanks as "%20", so their text reaches the

@@ -13,9 +13,7 @@
 namespace PdfMail {
 
 bool acceptable(const QString& address) {
-    // A leading hyphen would reach xdg-email as one of its options.
-    return !address.isEmpty() && isSingleAddress(address) && address.contains(u'@') &&
-           !address.startsWith(u'-');
+    return !address.isEmpty() && isSingleAddress(address);
 }
 
 bool send(const ReportRenderer& document, const QString& fileName, const QString& subject,

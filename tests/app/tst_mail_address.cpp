@@ -40,6 +40,20 @@ private Q_SLOTS:
                                                           << "";
         QTest::newRow("right-to-left override") << QString::fromUtf8("a@b.it\u202Eti.live@yps") << "";
         QTest::newRow("zero-width joiner") << QString::fromUtf8("mario\u200D@example.it") << "";
+        QTest::newRow("a scheme typed in front") << "mailto:spy@example.it"
+                                                 << "";
+        QTest::newRow("two at signs") << "costa@@example.it"
+                                      << "";
+        QTest::newRow("no dot after the at sign") << "costa@example"
+                                                  << "";
+        QTest::newRow("empty label in the domain") << "costa@example..it"
+                                                   << "";
+        QTest::newRow("no name before the at sign") << "@example.it"
+                                                    << "";
+        QTest::newRow("no at sign") << "costa.example.it"
+                                    << "";
+        QTest::newRow("leading hyphen") << "-costa@example.it"
+                                        << "";
         QTest::newRow("byte order mark") << QString(QChar(0xFEFF) + QStringLiteral("mario@example.it")) << "";
     }
     void addresses() {

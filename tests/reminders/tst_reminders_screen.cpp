@@ -70,10 +70,11 @@ private Q_SLOTS:
         writeMembers(folder, {{"Rossi Anna", 1, 300, "anna@example.it"},
                               {"Verdi Sara", 2, 300, "a@b.it,spy@evil.it"},
                               {"Bianchi Luca", 3, 300, ""},
-                              {"Neri Ugo", 4, 300, "ugo@example.it"}});
+                              {"Neri Ugo", 4, 300, "ugo@example.it"},
+                              {"Costa Elena", 5, 300, "costa@@example"}});
         TfrmScadenze screen;
         screen.show();
-        QCOMPARE(screen.rows().size(), std::size_t(4));
+        QCOMPARE(screen.rows().size(), std::size_t(5));
         screen.findChild<QTableView*>("grdScadenze")->selectAll();
         click(screen, "cmdEmailTutti");
 
@@ -89,11 +90,12 @@ private Q_SLOTS:
                  QList<FakePlatform::Shown>({{Platform::Box::Warning,
                                               "Attenzione: i seguenti iscritti non hanno un indirizzo e-mail "
                                               "valido e non sono stati inclusi nel messaggio:\n\nVerdi Sara\n"
-                                              "Bianchi Luca"}}));
+                                              "Bianchi Luca\nCosta Elena"}}));
         QCOMPARE(cell(screen, 0, 6), "15/03/2026 10:30, E-mail");
         QCOMPARE(cell(screen, 1, 6), "");
         QCOMPARE(cell(screen, 2, 6), "");
         QCOMPARE(cell(screen, 3, 6), "15/03/2026 10:30, E-mail");
+        QCOMPARE(cell(screen, 4, 6), "");
 
         // Cards and certificates need texts of their own: one message cannot hold both.
         fake->messages.clear();
