@@ -2,12 +2,16 @@
 
 #include "ArchiveMessages.h"
 #include "storage/ArchiveFile.h"
+#include "storage/ArchiveUnit.h"
+#include "storage/CompanionArchive.h"
 #include "storage/StorageError.h"
 
 #include <QLabel>
 
-RecordBrowser::RecordBrowser(std::function<QString()> path, int recordSize, QLabel* label, QString empty)
-    : m_path(std::move(path)), m_recordSize(recordSize), m_label(label), m_empty(std::move(empty)) {}
+RecordBrowser::RecordBrowser(std::function<QString()> path, int recordSize, QLabel* label, QString empty,
+                             int companionRecordSize)
+    : m_path(std::move(path)), m_recordSize(recordSize), m_companionRecordSize(companionRecordSize),
+      m_label(label), m_empty(std::move(empty)) {}
 
 QLabel* RecordBrowser::makeLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -80,20 +84,24 @@ std::optional<RecordBrowser::Saved> RecordBrowser::save(QByteArrayView screen, P
                                                         const Settle& settle) {
     int position = m_position;
     try {
-        ArchiveFile file(m_path(), m_recordSize);
-        file.open(ArchiveFile::Access::Write);
+        const QString path = m_path();
+        std::vector<ArchiveUnit::Archive> archives{{path, m_recordSize}};
+        if (m_companionRecordSize > 0)
+            archives.push_back({CompanionArchive::pathFor(path), m_companionRecordSize});
+        ArchiveUnit unit(archives);
         QByteArray record = screen.toByteArray();
-        if (settle && !settle(file, position, record)) {
-            file.close();
+        if (settle && !settle(unit.file(0), position, record))
             return Saved::Withheld;
+        if (position == 0) {
+            position = unit.file(0).count() + 1;
+            // A companion longer than the archive (an older backup restored over it) holds a record
+            // of nobody at the new position: the new record starts with an empty one, in the same
+            // change.
+            if (m_companionRecordSize > 0 && unit.file(1).count() >= position)
+                unit.put(1, position, QByteArray(m_companionRecordSize, '\0'));
         }
-        if (position > 0) {
-            file.seek(position);
-            file.write(record);
-        } else {
-            position = file.append(record);
-        }
-        file.close();
+        unit.put(0, position, record);
+        unit.commit();
     } catch (const StorageError&) {
         platform().message(failureBox, ArchiveMessages::kFailure);
         return std::nullopt;

@@ -25,8 +25,10 @@ public:
     // Puts a record on the screen; the screen records the position with setPosition().
     using Show = std::function<void(QByteArrayView record, int position)>;
 
-    // `empty` is what browsing an archive without records says.
-    RecordBrowser(std::function<QString()> path, int recordSize, QLabel* label, QString empty);
+    // `empty` is what browsing an archive without records says. A companion archive of records of
+    // `companionRecordSize` (none for 0) is emptied at a position a record is appended at.
+    RecordBrowser(std::function<QString()> path, int recordSize, QLabel* label, QString empty,
+                  int companionRecordSize = 0);
     // The position label of an archive screen, as every screen shows it.
     static QLabel* makeLabel(QWidget* parent);
 
@@ -55,6 +57,7 @@ public:
 private:
     std::function<QString()> m_path;
     int m_recordSize;
+    int m_companionRecordSize;
     QLabel* m_label;
     QString m_empty;
     int m_position = 0;

@@ -13,7 +13,8 @@ RecordScreenBase::RecordScreenBase(const RecordScreenSetup& setup, std::span<con
                                    int recordSize)
     : m_setup(setup), m_panInfo(new StatusLine(QString::fromUtf8(setup.ready), this)),
       m_commands(new CommandBar(commands, m_panInfo, this)), m_lblPosizione(RecordBrowser::makeLabel(this)),
-      m_browser(std::move(path), recordSize, m_lblPosizione, QString::fromUtf8(setup.empty)),
+      m_browser(std::move(path), recordSize, m_lblPosizione, QString::fromUtf8(setup.empty),
+                setup.companionRecordSize),
       m_fields(new FieldTable(this, rows, setup.highlight)) {
     setObjectName(QString::fromLatin1(setup.objectName));
     setWindowTitle(QString::fromUtf8(setup.caption));

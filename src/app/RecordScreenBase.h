@@ -31,6 +31,9 @@ struct RecordScreenSetup {
     Platform::Box browseFailure[4] = {Platform::Box::Error, Platform::Box::Error, Platform::Box::Error,
                                       Platform::Box::Error};
     Platform::Box saveFailure = Platform::Box::Error;
+    // The record size of the companion archive whose record is emptied when a record is appended
+    // (see RecordBrowser); 0 when the archive has none to keep in step.
+    int companionRecordSize = 0;
 };
 
 // The part of a record screen that does not depend on the record type (see RecordScreen): the

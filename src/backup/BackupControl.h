@@ -24,9 +24,12 @@ private:
     int m_to = 1000;
 };
 
-// The end of a backup or a restore: the file it made, or why it failed (empty when it did not).
+// The end of a backup or a restore: the file it made, or why it failed (empty when it did not),
+// and what the user should know of a backup that succeeded.
 struct BackupOutcome {
     QString path;
     QString failure;
+    QString notice;
+    static BackupOutcome failed(const QString& why) { return {{}, why, {}}; }
     bool ok() const { return failure.isEmpty(); }
 };

@@ -19,8 +19,7 @@ enum class Kind {
 
 struct Rule {
     Kind kind;
-    // The size of one record of an archive whose layout is known; 0 when it is not (companions
-    // and logs): such an archive's size cannot be checked.
+    // The size of one record of an archive; 0 for other files.
     int recordSize;
     // What a restore counts it as: "iscritti", "ingressi", "ricevute", "schede"; empty for others.
     const char* counts;
@@ -31,7 +30,7 @@ struct Rule {
 std::optional<Rule> ruleOf(const QString& relativePath);
 
 // The program's files in `folder`, as relative paths with "/" separators, sorted. Links are
-// never followed: a backup holds only what really is in the folder.
+// never followed, at any step: a backup holds only what really is in the folder.
 QStringList collect(const QString& folder);
 
 } // namespace BackupFiles

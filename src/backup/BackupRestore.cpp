@@ -1,23 +1,27 @@
 #include "BackupRestore.h"
 
 #include "BackupFiles.h"
-#include "ZipLibrary.h"
 #include "BackupWriter.h"
-#include "storage/ArchiveFile.h"
+#include "RestoreJournal.h"
+#include "ZipLibrary.h"
+#include "storage/FolderPath.h"
 #include "storage/IniFile.h"
 #include "storage/StorageError.h"
+#include "storage/SystemCause.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
-#include <cstdio>
+#include <cerrno>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
+#include <vector>
 
 QString BackupContents::summary() const {
     QStringList lines;
@@ -54,50 +58,55 @@ using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
 
 ZipHandle openZip(const QString& path) {
     int code = 0;
-    return ZipHandle(libzip().zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    return ZipHandle(
+        libzip().zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
 }
 
 Inspection refuse(const QString& why) {
     return {std::nullopt, why};
 }
 
-// Extracts entry `index` to `target`; false when it cannot be read whole with its checksum right.
-bool extract(zip_t* zip, zip_uint64_t index, const QString& target, BackupControl* control,
-             zip_uint64_t& done, zip_uint64_t total) {
+// Why an entry could not be extracted: the backup's fault, or the disk's.
+enum class Extracted { Done, Damaged, DiskFull };
+
+// Extracts entry `index`, declared `declared` bytes long, to `target`; an entry that grows past
+// what it declares (a zip made to fill the disk) is stopped there and counts as damaged.
+Extracted extract(zip_t* zip, zip_uint64_t index, zip_uint64_t declared, const QString& target,
+                  BackupControl* control, zip_uint64_t& done, zip_uint64_t total) {
     QFile out(target);
     if (!QDir().mkpath(QFileInfo(target).path()) || !out.open(QIODevice::WriteOnly))
-        return false;
+        return Extracted::DiskFull;
     zip_file_t* file = libzip().zip_fopen_index(zip, index, 0);
     if (!file)
-        return false;
+        return Extracted::Damaged;
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     zip_int64_t n;
-    bool written = true;
-    while (written && (n = libzip().zip_fread(file, buffer.data(), zip_uint64_t(buffer.size()))) > 0) {
-        written = out.write(buffer.constData(), n) == n;
+    zip_uint64_t written = 0;
+    bool full = false;
+    while ((n = libzip().zip_fread(file, buffer.data(), zip_uint64_t(buffer.size()))) > 0) {
+        written += zip_uint64_t(n);
+        if (written > declared)
+            break;
+        if (out.write(buffer.constData(), n) != n) {
+            full = true;
+            break;
+        }
         done += zip_uint64_t(n);
         if (control)
             control->report(total ? double(done) / double(total) : 1.0);
     }
-    const bool read = libzip().zip_fclose(file) == 0 && written && n == 0;
-    return read && out.flush() && ::fsync(out.handle()) == 0;
+    const bool read = libzip().zip_fclose(file) == 0 && n == 0 && written == declared;
+    if (full || !out.flush() || ::fsync(out.handle()) != 0)
+        return Extracted::DiskFull;
+    return read ? Extracted::Done : Extracted::Damaged;
 }
 
-// Puts the extracted file in place of `target`; an archive is replaced under its exclusive lock, so
-// no operation of another workstation is cut in two.
-bool putInPlace(const QString& extracted, const QString& target, bool archive) {
-    if (!QDir().mkpath(QFileInfo(target).path()))
-        return false;
-    std::optional<ArchiveFile> lock;
-    if (archive) {
-        try {
-            lock.emplace(target, 1);
-            lock->open(ArchiveFile::Access::Write);
-        } catch (const StorageError&) {
-            return false;
-        }
-    }
-    return ::rename(QFile::encodeName(extracted).constData(), QFile::encodeName(target).constData()) == 0;
+// The bytes free for the program folder.
+zip_uint64_t freeBytes(const QString& folder) {
+    struct statvfs st {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &st) != 0)
+        return std::numeric_limits<zip_uint64_t>::max();
+    return zip_uint64_t(st.f_bavail) * zip_uint64_t(st.f_frsize);
 }
 
 } // namespace
@@ -110,7 +119,8 @@ Inspection inspect(const QString& zipPath) {
     if (!zip)
         return refuse(QStringLiteral("Il file è danneggiato o non è un file zip."));
     int length = 0;
-    const QString comment = QString::fromUtf8(libzip().zip_get_archive_comment(zip.get(), &length, ZIP_FL_ENC_RAW));
+    const QString comment =
+        QString::fromUtf8(libzip().zip_get_archive_comment(zip.get(), &length, ZIP_FL_ENC_RAW));
     const QString marker = QString::fromLatin1(BackupWriter::kMarker);
     if (!comment.startsWith(marker))
         return refuse(notOurs);
@@ -161,40 +171,65 @@ BackupOutcome restore(const QString& zipPath, const QString& folder, const QStri
                       const QDateTime& now, BackupControl* control) {
     const Inspection inspection = inspect(zipPath);
     if (!inspection.contents)
-        return {{}, inspection.refusal};
+        return BackupOutcome::failed(inspection.refusal);
     const QStringList& files = inspection.contents->files;
     ZipHandle zip = openZip(zipPath);
     if (!zip)
-        return {{}, QStringLiteral("Il file è danneggiato o non è un file zip.")};
-
-    // Everything is extracted and checked beside the program's files before any of them changes.
-    QTemporaryDir staging(QDir(folder).filePath(QStringLiteral(".zandorio-ripristino-XXXXXX")));
-    if (!staging.isValid())
-        return {{}, QStringLiteral("La cartella del programma non permette di scrivere.")};
+        return BackupOutcome::failed(QStringLiteral("Il file è danneggiato o non è un file zip."));
+    std::vector<zip_uint64_t> sizes;
     zip_uint64_t total = 0;
     for (zip_int64_t i = 0; i < libzip().zip_get_num_entries(zip.get(), 0); ++i) {
         zip_stat_t st;
         libzip().zip_stat_index(zip.get(), zip_uint64_t(i), 0, &st);
+        sizes.push_back(st.size);
         total += st.size;
     }
+    const QString diskFull =
+        QStringLiteral("Lo spazio libero sul disco non basta per il ripristino: il disco è pieno.");
+    if (total > freeBytes(folder))
+        return BackupOutcome::failed(diskFull);
+
+    // A subfolder replaced by a link to another user's folder is never written through.
+    for (const QString& file : files) {
+        const QString sub = QFileInfo(file).path();
+        if (sub != u"." && FolderPath::throughLink(folder, QDir(folder).filePath(sub)))
+            return BackupOutcome::failed(
+                QStringLiteral("La cartella %1 è un collegamento a un'altra cartella: il ripristino non vi "
+                               "scrive.")
+                    .arg(sub));
+    }
+
+    RestoreJournal journal(folder);
+    if (!journal.begin())
+        return BackupOutcome::failed(QStringLiteral("Un altro ripristino è in corso su questa cartella."));
+    // Everything is extracted and checked beside the program's files before any of them changes.
+    QTemporaryDir staging(QDir(folder).filePath(RestoreJournal::kStagingPattern));
+    if (!staging.isValid())
+        return BackupOutcome::failed(QStringLiteral("La cartella del programma non permette di scrivere."));
     if (control)
         control->step(0, 400);
     zip_uint64_t done = 0;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (control && control->cancelled)
-            return {{}, QStringLiteral("Operazione annullata.")};
+            return BackupOutcome::failed(QStringLiteral("Operazione annullata."));
         const QString extracted = staging.filePath(files[i]);
-        if (!extract(zip.get(), zip_uint64_t(i), extracted, control, done, total))
-            return {{},
-                    QStringLiteral("Il file %1 del backup è danneggiato o non può essere estratto.")
-                        .arg(files[i])};
+        switch (extract(zip.get(), zip_uint64_t(i), sizes[std::size_t(i)], extracted, control, done, total)) {
+        case Extracted::Done:
+            break;
+        case Extracted::DiskFull:
+            return BackupOutcome::failed(diskFull);
+        case Extracted::Damaged:
+            return BackupOutcome::failed(
+                QStringLiteral("Il file %1 del backup è danneggiato o non può essere estratto.")
+                    .arg(files[i]));
+        }
         if (BackupFiles::ruleOf(files[i])->kind == BackupFiles::Kind::Settings) {
             try {
                 IniFile::read(extracted);
             } catch (const StorageError&) {
-                return {{},
-                        QStringLiteral("Il file di impostazioni %1 del backup non può essere letto.")
-                            .arg(files[i])};
+                return BackupOutcome::failed(
+                    QStringLiteral("Il file di impostazioni %1 del backup non può essere letto.")
+                        .arg(files[i]));
             }
         }
     }
@@ -204,25 +239,30 @@ BackupOutcome restore(const QString& zipPath, const QString& folder, const QStri
     const BackupOutcome safety =
         BackupWriter::make(folder, safetyFolder, BackupName::Kind::BeforeRestore, now, control);
     if (!safety.ok())
-        return {{}, QStringLiteral("Il backup dei dati attuali non è riuscito: %1").arg(safety.failure)};
+        return BackupOutcome::failed(
+            QStringLiteral("Il backup dei dati attuali non è riuscito: %1").arg(safety.failure));
 
     if (control)
         control->step(950, 1000);
-    QStringList notRestored;
-    const QDir root(folder);
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const bool archive = BackupFiles::ruleOf(files[i])->kind == BackupFiles::Kind::Archive;
-        if (!putInPlace(staging.filePath(files[i]), root.filePath(files[i]), archive))
-            notRestored << files[i];
-        if (control)
-            control->report(double(i + 1) / double(files.size()));
-    }
+    // From here the restore is decided: what a crash or a failing rename leaves undone is done at
+    // the next start.
+    if (!journal.commit(QFileInfo(staging.path()).fileName(), files))
+        return BackupOutcome::failed(QStringLiteral("La cartella del programma non permette di scrivere: %1.")
+                                         .arg(SystemCause::text(errno)));
+    staging.setAutoRemove(false);
+    const QStringList notRestored = journal.finish(control);
     if (!notRestored.isEmpty())
-        return {safety.path,
-                QStringLiteral("Alcuni file non sono stati ripristinati: %1. I dati precedenti sono nel "
-                               "backup %2.")
-                    .arg(notRestored.join(QStringLiteral(", ")), QFileInfo(safety.path).fileName())};
+        return {
+            safety.path,
+            QStringLiteral("Alcuni file non sono stati ripristinati: %1. Il ripristino sarà completato al "
+                           "prossimo avvio del programma; i dati precedenti sono nel backup %2.")
+                .arg(notRestored.join(QStringLiteral(", ")), QFileInfo(safety.path).fileName()),
+            {}};
     return safety;
+}
+
+void finishPending(const QString& folder) {
+    RestoreJournal(folder).finishLeftOver();
 }
 
 } // namespace BackupRestore

@@ -23,9 +23,11 @@ struct BackupContents {
 };
 
 // Restoring a backup over the program folder. A zip that is not a backup of this program, is
-// damaged, or holds a path that would leave the program folder changes nothing. Otherwise every
-// file is extracted and checked beside the folder first, the current state is backed up, and only
-// then is each file renamed into place. Files the backup does not hold are left as they are.
+// damaged, holds a name the program does not write or an archive of broken records, or does not
+// fit the disk changes nothing. Otherwise every file is extracted and checked beside the folder
+// first, the current state is backed up, and only then is each file renamed into place, through
+// the restore's journal (RestoreJournal): a restore cut short is finished at the next start. Files
+// the backup does not hold are left as they are.
 namespace BackupRestore {
 
 struct Inspection {
@@ -40,5 +42,8 @@ Inspection inspect(const QString& zipPath);
 // as made at `now` (a "prima del ripristino" backup); the outcome's path is that backup's.
 BackupOutcome restore(const QString& zipPath, const QString& folder, const QString& safetyFolder,
                       const QDateTime& now, BackupControl* control = nullptr);
+
+// At start: finishes a restore of `folder` a crash left halfway, and removes what restores left.
+void finishPending(const QString& folder);
 
 } // namespace BackupRestore

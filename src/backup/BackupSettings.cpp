@@ -24,7 +24,10 @@ QString BackupSettings::defaultFolder() {
 }
 
 QString BackupSettings::destination() const {
-    return folder.isEmpty() ? defaultFolder() : folder;
+    // A folder written by hand as a relative path is taken inside the program folder, wherever
+    // the program was started from.
+    return folder.isEmpty() ? defaultFolder()
+                            : QDir::cleanPath(QDir(ProgramFolder::path()).absoluteFilePath(folder));
 }
 
 BackupSettings BackupSettings::read() {
@@ -42,15 +45,20 @@ BackupSettings BackupSettings::read() {
     return settings;
 }
 
-void BackupSettings::write() const {
-    IniFile ini = IniFile::read(settingsPath());
+void BackupSettings::write(const BackupSettings& before) const {
     // The default is kept as "the Backup subfolder", so a copied program folder keeps its own.
-    const bool isDefault = QDir::cleanPath(folder) == defaultFolder();
-    ini.setValue(kSection, QStringLiteral("Cartella"), isDefault ? QString() : folder);
-    ini.setValue(kSection, QStringLiteral("Automatico"),
-                 automatic ? QStringLiteral("1") : QStringLiteral("0"));
-    ini.setValue(kSection, QStringLiteral("DaConservare"), QString::number(keep));
-    ini.write();
+    const auto stored = [](const QString& f) {
+        return QDir::cleanPath(f) == defaultFolder() ? QString() : f;
+    };
+    IniFile::update(settingsPath(), [&](IniFile& ini) {
+        if (stored(folder) != stored(before.folder))
+            ini.setValue(kSection, QStringLiteral("Cartella"), stored(folder));
+        if (automatic != before.automatic)
+            ini.setValue(kSection, QStringLiteral("Automatico"),
+                         automatic ? QStringLiteral("1") : QStringLiteral("0"));
+        if (keep != before.keep)
+            ini.setValue(kSection, QStringLiteral("DaConservare"), QString::number(keep));
+    });
 }
 
 bool BackupSettings::automaticDue(const QDate& today) const {

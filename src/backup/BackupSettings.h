@@ -8,7 +8,7 @@
 struct BackupSettings {
     static constexpr int kDefaultKeep = 10;
 
-    QString folder; // empty: the Backup subfolder of the program folder
+    QString folder; // empty: the Backup subfolder of the program folder; relative: inside it
     bool automatic = true;
     int keep = kDefaultKeep;
 
@@ -17,8 +17,10 @@ struct BackupSettings {
 
     // A missing or unreadable file gives the defaults.
     static BackupSettings read();
-    // Raises StorageError, the file kept as it was, when it cannot be written.
-    void write() const;
+    // Writes the settings that differ from `before` (as they were read), under the file's lock, so
+    // that a setting saved meanwhile at another workstation stays. Raises StorageError, the file
+    // kept as it was, when it cannot be written.
+    void write(const BackupSettings& before) const;
 
     // True when an automatic backup is to be made today: the setting is on and the destination
     // holds no automatic backup made on `today`.

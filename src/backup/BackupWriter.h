@@ -22,6 +22,10 @@ inline constexpr char kMarker[] = "Zandorio backup ";
 BackupOutcome make(const QString& folder, const QString& destination, BackupName::Kind kind,
                    const QDateTime& made, BackupControl* control = nullptr);
 
+// Removes what backups that never finished left in `destination`: their temporaries, once no
+// backup is writing them.
+void removeLeftovers(const QString& destination);
+
 // Reads every entry of the zip at `path` back, checking its checksum, and compares the entries
 // with `expected`; empty when all is well, otherwise what is wrong.
 QString verify(const QString& path, const QStringList& expected, BackupControl* control = nullptr);

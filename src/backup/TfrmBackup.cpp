@@ -158,12 +158,13 @@ void TfrmBackup::chooseFolder() {
 }
 
 void TfrmBackup::saveSettings() {
-    BackupSettings settings;
+    BackupSettings settings = m_settings;
     settings.folder = QDir::fromNativeSeparators(m_folder->text());
     settings.automatic = m_automatic->isChecked();
     settings.keep = m_keep->value();
     try {
-        settings.write();
+        settings.write(m_settings);
+        m_settings = settings;
     } catch (const StorageError&) {
         platform().message(Platform::Box::Warning,
                            QStringLiteral("Attenzione: impossibile salvare le impostazioni del backup."));
@@ -189,8 +190,10 @@ void TfrmBackup::makeBackup() {
     });
     fillList();
     if (outcome.ok())
-        platform().message(Platform::Box::Information,
-                           QStringLiteral("Backup completato: %1").arg(QFileInfo(outcome.path).fileName()));
+        platform().message(
+            Platform::Box::Information,
+            QStringLiteral("Backup completato: %1").arg(QFileInfo(outcome.path).fileName()) +
+                (outcome.notice.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + outcome.notice));
     else
         platform().message(Platform::Box::Warning,
                            kNotCompleted + QStringLiteral("\r\n\r\n") + outcome.failure);

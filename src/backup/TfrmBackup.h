@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BackupControl.h"
+#include "BackupSettings.h"
 #include "app/Dialog.h"
 
 #include <functional>
@@ -36,6 +37,7 @@ private:
     QString selectedPath() const;
     BackupOutcome runWork(const std::function<BackupOutcome(BackupControl&)>& work);
 
+    BackupSettings m_settings; // as last read or saved: only what the user changes is written
     QLineEdit* m_folder;
     QCheckBox* m_automatic;
     QSpinBox* m_keep;

@@ -1,6 +1,7 @@
 #include "AttachmentFolder.h"
 
 #include "storage/AtomicFile.h"
+#include "storage/FolderPath.h"
 #include "storage/ProgramFolder.h"
 #include "storage/Text.h"
 
@@ -120,7 +121,8 @@ QString folder() {
 }
 
 QString path(const QString& name) {
-    return isBare(name) ? folder() + u'/' + name : QString();
+    // A folder replaced by a link holds nothing of the program's: no name leads into it.
+    return isBare(name) && !FolderPath::throughLink(folder()) ? folder() + u'/' + name : QString();
 }
 
 bool holds(const QString& name) {
@@ -128,7 +130,7 @@ bool holds(const QString& name) {
 }
 
 bool create() {
-    return QDir().mkpath(folder());
+    return !FolderPath::throughLink(folder()) && QDir().mkpath(folder());
 }
 
 QString nameFor(const QString& chosenName) {

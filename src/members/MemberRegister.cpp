@@ -7,6 +7,7 @@
 #include "reports/ReportRenderer.h"
 #include "storage/ArchiveFile.h"
 #include "storage/ArchiveParts.h"
+#include "storage/ArchiveUnit.h"
 #include "storage/CompanionArchive.h"
 #include "storage/DateText.h"
 #include "storage/FieldBytes.h"
@@ -50,8 +51,12 @@ constexpr int kLineWidth = [] {
 constexpr qint64 kHighestNumber = 9999999999;
 
 CompanionArchive companion() {
-    return CompanionArchive(M::path(), S::Size);
+    return CompanionArchive(M::path(), M::Size, S::Size);
 }
+
+// The archives of a change to the register, in an ArchiveUnit.
+constexpr int kMembers = 0;
+constexpr int kRegister = 1;
 
 // A stored member number, 0 for none or for anything but a number without leading zeros.
 qint64 numberOf(QByteArrayView digits) {
@@ -74,19 +79,15 @@ qint64 highestNumber(ArchiveFile& file) {
     return highest;
 }
 
-void writeExpiry(int position, const QString& expiry) {
-    ArchiveFile file(M::path(), M::Size);
-    file.open(ArchiveFile::Access::Write);
-    if (position > file.count())
+// Member p's record with the certificate's expiry `expiry`. Only the expiry's own bytes change: the
+// rest of the record stays as another installation wrote it.
+QByteArray withExpiry(ArchiveUnit& unit, int position, const QString& expiry) {
+    if (position > unit.file(kMembers).count())
         throw StorageError("The member of the register is not in the members archive");
-    file.seek(position);
-    QByteArray record = file.read();
-    // Only the expiry's own bytes change: the rest of the record stays as another installation
-    // wrote it.
+    QByteArray record = unit.read(kMembers, position);
     const FieldBytes field = FieldBytes::of(&M::ScadenzaCertificato);
     storeField(record.data() + field.offset, field.capacity, field.kind, expiry);
-    file.seek(position);
-    file.write(record);
+    return record;
 }
 
 QByteArrayView itemOrEmpty(QByteArrayView text, const std::vector<QByteArray>& items) {
@@ -157,23 +158,21 @@ QString proposedExpiry(const TSchedaSocio& s) {
 }
 
 TSchedaSocio save(int position, const TSchedaSocio& socio, const std::optional<QString>& expiry) {
-    std::function<void()> then;
+    // The register record and the expiry it proposes change together or not at all.
+    ArchiveUnit unit({{M::path(), M::Size}, {companion().path(), S::Size}});
+    TSchedaSocio r = socio.cleaned();
+    r.NumeroSocio = SocioCodec::decode(unit.read(kRegister, position)).cleaned().NumeroSocio;
+    if (r.NumeroSocio.isEmpty() && !r.DataAmmissione.isEmpty()) {
+        const qint64 next = highestNumber(unit.file(kRegister)) + 1;
+        if (next > kHighestNumber)
+            throw StorageError("The register has no member number left");
+        r.NumeroSocio = QString::number(next);
+    }
+    const QByteArray saved = SocioCodec::encode(r);
+    unit.put(kRegister, position, saved);
     if (expiry)
-        then = [&] { writeExpiry(position, *expiry); };
-    const QByteArray saved = companion().update(
-        position,
-        [&](ArchiveFile& file, QByteArrayView current) {
-            TSchedaSocio r = socio.cleaned();
-            r.NumeroSocio = SocioCodec::decode(current).cleaned().NumeroSocio;
-            if (r.NumeroSocio.isEmpty() && !r.DataAmmissione.isEmpty()) {
-                const qint64 next = highestNumber(file) + 1;
-                if (next > kHighestNumber)
-                    throw StorageError("The register has no member number left");
-                r.NumeroSocio = QString::number(next);
-            }
-            return SocioCodec::encode(r);
-        },
-        then);
+        unit.put(kMembers, position, withExpiry(unit, position, *expiry));
+    unit.commit();
     return SocioCodec::decode(saved);
 }
 

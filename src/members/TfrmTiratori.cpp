@@ -7,6 +7,7 @@
 #include "MemberRegister.h"
 #include "PhotoFrame.h"
 #include "TSchedaIscritto.h"
+#include "TSchedaSocio.h"
 #include "TfrmAllegaCartella.h"
 #include "TfrmAnteprimaTiratori.h"
 #include "TfrmCertScaduti.h"
@@ -48,6 +49,7 @@ constexpr RecordScreenSetup kSetup{
     .caption = " Zandorio - Archivio Iscritti",
     .ready = "Pronto per archiviare una nuova scheda...",
     .highlight = Highlight::Colour,
+    .companionRecordSize = TSchedaSocio::Size,
 };
 
 // The card's controls in their Enter order, with the member field each one shows; the mandatory

@@ -1,5 +1,6 @@
 #include "ReceiptCompanion.h"
 
+#include "TSchedaRicevuta.h"
 #include "storage/ArchiveFile.h"
 #include "storage/CompanionArchive.h"
 #include "storage/DateText.h"
@@ -16,7 +17,7 @@ using X = TSchedaRicevutaExtra;
 constexpr int kMostPrints = 9999;
 
 CompanionArchive companion(const QString& archivePath) {
-    return CompanionArchive(archivePath, X::Size);
+    return CompanionArchive(archivePath, TSchedaRicevuta::Size, X::Size);
 }
 
 // Changes receipt p's record, as cleaned, under the companion's lock.

@@ -24,6 +24,9 @@ using M = TSchedaIscritto;
 using S = TSchedaSocio;
 using P = TSchedaPromemoria;
 
+// The latest reminders sent that the list looks at: years of them at any desk's pace.
+constexpr int kMostLogRecords = 1000000;
+
 constexpr SpreadsheetColumn kColumns[] = {
     {"Tipo", 150},   {"Scadenza", 100},          {"Stato", 170}, {"Iscritto", 250}, {"Tel. cellulare", 150},
     {"E-mail", 250}, {"Ultimo promemoria", 200},
@@ -46,7 +49,7 @@ RegisterFlags registerFlags() {
     const FieldBytes exit = FieldBytes::of(&S::DataRecesso);
     const FieldBytes kind = FieldBytes::of(&S::TipoCertificato);
     RegisterFlags flags;
-    CompanionArchive(M::path(), S::Size).scan([&](int p, QByteArrayView record) {
+    CompanionArchive(M::path(), M::Size, S::Size).scan([&](int p, QByteArrayView record) {
         flags.left.resize(std::size_t(p) + 1);
         flags.notRequired.resize(std::size_t(p) + 1);
         flags.left[std::size_t(p)] = DateText::parse(exit.text(record)).isValid();
@@ -205,8 +208,7 @@ Listing list(const QDate& today, int daysBefore, int daysAfter) {
         const FieldBytes expiry = FieldBytes::of(&P::Scadenza);
         const QByteArray card = Text::toWin1252(kindText(ReminderKind::Card));
         const QByteArray certificate = Text::toWin1252(kindText(ReminderKind::Certificate));
-        // The log is in the order the reminders were sent: the last one found is the latest.
-        ArchiveFile::scanFile(P::path(), P::Size, [&](int, QByteArrayView record) {
+        const auto noteSent = [&](QByteArrayView record) {
             const QByteArrayView kindText = kind.text(record);
             if (kindText != card && kindText != certificate)
                 return;
@@ -219,6 +221,15 @@ Listing list(const QDate& today, int daysBefore, int daysAfter) {
                 sentKey(p, kindText == card ? ReminderKind::Card : ReminderKind::Certificate, date));
             if (found != rowOf.constEnd())
                 listing.rows[*found].last = sentOf(PromemoriaCodec::decode(record));
+        };
+        // The log is in the order the reminders were sent: the last one found is the latest. Only
+        // its latest records are read: a damaged log of gigabytes must not stall the list.
+        ArchiveFile sentLog(P::path(), P::Size);
+        sentLog.open(ArchiveFile::Access::Read);
+        const int first = std::max(1, sentLog.count() - kMostLogRecords + 1);
+        sentLog.scanRange(first, sentLog.count() - first + 1, [&](int, QByteArrayView records) {
+            for (qsizetype at = 0; at < records.size(); at += P::Size)
+                noteSent(records.sliced(at, P::Size));
         });
     }
 

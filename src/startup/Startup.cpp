@@ -6,6 +6,9 @@
 #include "app/QuitWhenPainted.h"
 #include "app/TfrmAvvio.h"
 #include "app/TfrmPassword.h"
+#include "backup/BackupRestore.h"
+#include "backup/BackupSettings.h"
+#include "backup/BackupWriter.h"
 #include "backup/TfrmBackup.h"
 #include "cards/TfrmTessera.h"
 #include "checkin/TfrmAccesso.h"
@@ -107,6 +110,8 @@ void Startup::showPassword() {
 }
 
 void removeLeftovers() {
+    BackupRestore::finishPending(ProgramFolder::path());
+    BackupWriter::removeLeftovers(BackupSettings::read().destination());
     AtomicFile::removeStaleTemporaries(
         ProgramFolder::path(), {QStringLiteral("unins000\\.dll"), QStringLiteral("Ricevute_Generiche\\.ini"),
                                 QStringLiteral("Tesserini\\.ini"), QStringLiteral("Promemoria\\.ini"),

@@ -13,12 +13,11 @@
 // half-written record. Waiting for another workstation's lock is bounded: open() gives up after a
 // few seconds. Every operation is open - work - close; the destructor closes.
 //
-// An overwrite is all or nothing even when the program is killed or the power fails halfway: the
-// new record, its offset and a checksum go first to the journal "<archive>.journal" beside the
-// archive and are synced; only then is the record written in place and synced, and the journal
-// removed. Whoever opens the archive next and finds a complete journal writes its record again;
-// an incomplete one is discarded (the old record is still whole then). The archive's own bytes
-// stay those every installation reads. An append that fails cuts the file back to its old size.
+// An overwrite is all or nothing even when the program is killed or the power fails halfway: it
+// goes through the archive's journal (ArchiveJournal), which whoever opens the archive next
+// finishes or discards. An append that fails cuts the file back to its old size. Once the lock is
+// held, the file is checked to be still the one the path names: another workstation's restore may
+// have put a new file there meanwhile, and the old one is then left for the new.
 //
 // A symbolic link in the archive's place is refused, never followed: on a shared folder anyone
 // may plant one pointing at another user's file.
@@ -44,12 +43,14 @@ public:
     QByteArray read();
     void write(QByteArrayView record);
     int position() const { return m_position; }
+    const QString& path() const { return m_path; }
+    int recordSize() const { return m_recordSize; }
+    // The file's length, a record cut short at its end included.
+    qint64 byteSize() const;
     void close();
 
     // Appends at count + 1, computed under the exclusive lock; returns the new record's position.
     int append(QByteArrayView record);
-    // The journal of the archive at `path`.
-    static QString journalPath(const QString& path);
     // Visits every whole record in file order, reading the file a block at a time. A file cut
     // short meanwhile ends the scan at its last whole record. A visited record is valid only
     // during its visit; a visit must not use this file otherwise.
@@ -58,21 +59,20 @@ public:
     // whole records from position `first` on), for a scan that looks ahead of the record it is at.
     // It changes nothing of the open file, so that threads may scan parts of it at once. Returns
     // the position after the last record visited.
-    int scanRange(int first, int count, const std::function<void(int first, QByteArrayView records)>& visit) const;
+    int scanRange(int first, int count,
+                  const std::function<void(int first, QByteArrayView records)>& visit) const;
 
     // Opens, scans and closes: the whole operation of a search, list or export.
     static void scanFile(const QString& path, int recordSize,
                          const std::function<void(int position, QByteArrayView record)>& visit);
 
 private:
+    friend class ArchiveUnit;
+
     void requireOpen() const;
-    qint64 size() const;
-    void writeAt(QByteArrayView bytes, qint64 offset);
-    void sync();
     void overwrite(QByteArrayView record, qint64 offset);
     void appendAt(QByteArrayView record, qint64 offset, qint64 oldSize);
-    // Writes a complete journal's record in place and removes the journal; an incomplete one is
-    // only removed.
+    // Finishes or discards a change its journal says was cut short.
     void recover(Access access);
     void readAt(char* dst, qsizetype bytes, qint64 offset) const;
     // Reads until `bytes` are read or the file ends; returns how many were read.

@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
 
+#include "FolderPath.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -92,6 +94,10 @@ bool AtomicFile::open(OpenMode mode) {
         return false;
     }
     const QString folder = QFileInfo(m_path).absolutePath();
+    if (FolderPath::throughLink(folder)) {
+        setErrorString(m_path + QStringLiteral(": a folder of the path is a link"));
+        return false;
+    }
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
         m_temporary = folder + u'/' + kTemporaryPrefix + randomTag() + kTemporarySuffix;
         // 0666 and the user's umask, as for any new file; an existing file's mode is copied later.

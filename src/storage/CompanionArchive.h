@@ -19,25 +19,27 @@ public:
     // "Archivio_Iscritti.pro" -> "Archivio_Iscritti_Extra.pro", in the same folder.
     static QString pathFor(const QString& mainPath);
 
-    CompanionArchive(const QString& mainPath, int recordSize);
+    // The companion of the archive at `mainPath`, whose records are `mainRecordSize` bytes.
+    CompanionArchive(const QString& mainPath, int mainRecordSize, int recordSize);
 
     const QString& path() const { return m_path; }
     int recordSize() const { return m_recordSize; }
 
     // Record p as stored, or an empty record past the end. Raises StorageError.
     QByteArray read(int position) const;
-    // Visits every whole record in file order (ArchiveFile::scan). Raises StorageError.
+    // Visits every whole record in file order up to the main archive's count. Raises StorageError.
     void scan(const std::function<void(int position, QByteArrayView record)>& visit) const;
 
     // Under one exclusive lock: `change` is given the open companion (to scan it) and record p as
-    // it stands, and returns the record to write at p, gap filled first. `then`, still under the
-    // lock, does what must succeed together with the write (another archive's record). When the
-    // write or `then` fails, the companion is put back as it was, the error goes on, and the
-    // record written is returned otherwise.
+    // it stands, and returns the record to write at p, gap filled first. When the write fails, the
+    // companion stays as it was and the error goes on; the record written is returned otherwise.
+    // A change that must happen together with another archive's is an ArchiveUnit of both.
     using Change = std::function<QByteArray(ArchiveFile& file, QByteArrayView current)>;
-    QByteArray update(int position, const Change& change, const std::function<void()>& then = {});
+    QByteArray update(int position, const Change& change);
 
 private:
+    QString m_mainPath;
+    int m_mainRecordSize;
     QString m_path;
     int m_recordSize;
 };

@@ -12,6 +12,16 @@ constexpr std::chrono::milliseconds kLockWait{3000};
 constexpr unsigned long kLockRetryMs = 20;
 } // namespace
 
+bool FileLock::tryAcquire(int fd, bool exclusive) {
+    struct flock lock {};
+    lock.l_type = exclusive ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    int result;
+    while ((result = ::fcntl(fd, F_SETLK, &lock)) < 0 && errno == EINTR) {
+    }
+    return result == 0;
+}
+
 bool FileLock::acquire(int fd, bool exclusive) {
     struct flock lock {};
     lock.l_type = exclusive ? F_WRLCK : F_RDLCK;

@@ -8,5 +8,7 @@
 namespace FileLock {
 
 bool acquire(int fd, bool exclusive);
+// Takes the lock only if nobody holds it now: whether it was taken.
+bool tryAcquire(int fd, bool exclusive);
 
 } // namespace FileLock

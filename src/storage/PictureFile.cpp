@@ -1,6 +1,7 @@
 #include "PictureFile.h"
 
 #include "AtomicFile.h"
+#include "FolderPath.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -49,7 +50,7 @@ namespace PictureFile {
 
 QImage read(const QString& path, const DecodeSize& decodeSize) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (FolderPath::throughLink(path) || !file.open(QIODevice::ReadOnly))
         return {};
     QSize size;
     {

@@ -28,7 +28,7 @@ struct BackupFolder : TempProgramFolder {
         write("Archivio_Iscritti.pro", member("Rossi Mario") + member("Bianchi Anna"));
         write("2024.ing", QByteArray(3 * 1142, 'e'));
         write("2024.ric", QByteArray(2 * 1099, 'r'));
-        write("Archivio_Iscritti_Extra.pro", QByteArray(7, 'x'));
+        write("Archivio_Iscritti_Extra.pro", QByteArray(2 * 114, 'x'));
         write("unins000.dll", "[Accesso]\r\nPassword=abc\r\n");
         write("Tesserini.ini", "[Ente]\r\nNome=A.S.D. Prova\r\n");
         write("Logo.bmp", "BM-logo");

@@ -5,7 +5,9 @@
 #include "backup/BackupName.h"
 #include "backup/BackupSettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Which files a backup holds, how backups are named and listed, and the settings that keep the
@@ -22,14 +24,22 @@ private Q_SLOTS:
         QTest::newRow("training") << "Schede_Allenamenti.pro" << true << 13175;
         QTest::newRow("register") << "2024.ing" << true << 1142;
         QTest::newRow("receipts") << "2024.ric" << true << 1099;
-        QTest::newRow("companion of a year") << "2024_Extra.ric" << true << 0;
-        QTest::newRow("companion") << "Archivio_Iscritti_Extra.pro" << true << 0;
-        QTest::newRow("log") << "Promemoria.pro" << true << 0;
+        QTest::newRow("companion of a year") << "2024_Extra.ric" << true << 181;
+        QTest::newRow("companion") << "Archivio_Iscritti_Extra.pro" << true << 114;
+        QTest::newRow("log") << "Promemoria.pro" << true << 71;
         QTest::newRow("settings") << "Ricevute_Generiche.ini" << true << 0;
         QTest::newRow("password") << "unins000.dll" << true << 0;
         QTest::newRow("logo") << "Logo.bmp" << true << 0;
         QTest::newRow("photo") << "Anagrafica/Scheda_Iscritto_12.jpg" << true << 0;
-        QTest::newRow("attachment deeper") << "Documenti_Allegati/a/b.doc" << true << 0;
+        QTest::newRow("attachment") << "Documenti_Allegati/Certificato medico.pdf" << true << 0;
+        QTest::newRow("card logo") << "Anagrafica/Logo.bmp" << true << 0;
+        QTest::newRow("attachment deeper") << "Documenti_Allegati/a/b.doc" << false << 0;
+        QTest::newRow("hidden attachment") << "Documenti_Allegati/.bashrc" << false << 0;
+        QTest::newRow("not a photo") << "Anagrafica/.bashrc" << false << 0;
+        QTest::newRow("archive of another program") << "Foo.pro" << false << 0;
+        QTest::newRow("settings of another program") << "Evil.ini" << false << 0;
+        QTest::newRow("letter case") << "ARCHIVIO_ISCRITTI.PRO" << false << 0;
+        QTest::newRow("companion of another archive") << "Foo_Extra.pro" << false << 0;
         QTest::newRow("export") << "Ricevute.xls" << false << 0;
         QTest::newRow("document") << "Scheda_Allenamento.rtf" << false << 0;
         QTest::newRow("temporary") << ".zandorio-12345678.tmp" << false << 0;
@@ -54,6 +64,16 @@ private Q_SLOTS:
         QVERIFY(QFile::link(folder.path("2024.ing"), folder.path("2023.ing")));
         QVERIFY(QFile::link(folder.path("Documenti_Allegati"), folder.path("Anagrafica/altro")));
         QCOMPARE(BackupFiles::collect(folder.path()), BackupFolder::expectedFiles());
+        // A subfolder replaced by a link to another user's folder gives nothing.
+        QTemporaryDir other;
+        QFile key(QDir(other.path()).filePath("id_rsa"));
+        QVERIFY(key.open(QIODevice::WriteOnly));
+        key.close();
+        QVERIFY(QDir(folder.path("Documenti_Allegati")).removeRecursively());
+        QVERIFY(QFile::link(other.path(), folder.path("Documenti_Allegati")));
+        QStringList expected = BackupFolder::expectedFiles();
+        expected.removeAll("Documenti_Allegati/certificato.pdf");
+        QCOMPARE(BackupFiles::collect(folder.path()), expected);
     }
 
     void namesTellTheKindAndTheTime() {
@@ -102,10 +122,11 @@ private Q_SLOTS:
         QCOMPARE(settings.keep, 10);
         QCOMPARE(settings.destination(), QDir::cleanPath(folder.path("Backup")));
 
+        const BackupSettings before = settings;
         settings.folder = "/media/chiavetta";
         settings.automatic = false;
         settings.keep = 3;
-        settings.write();
+        settings.write(before);
         const BackupSettings again = BackupSettings::read();
         QCOMPARE(again.destination(), "/media/chiavetta");
         QVERIFY(!again.automatic);
@@ -113,9 +134,26 @@ private Q_SLOTS:
 
         // The default folder is kept as "the Backup subfolder": a copied program folder keeps its own.
         settings.folder = folder.path("Backup");
-        settings.write();
+        settings.write(again);
         QVERIFY(!folder.read("Backup.ini").contains("Backup/"));
         QCOMPARE(BackupSettings::read().destination(), QDir::cleanPath(folder.path("Backup")));
+
+        // A folder written by hand as a relative path is inside the program folder.
+        folder.write("Backup.ini", "[Backup]\r\nCartella=Copie\r\n");
+        QCOMPARE(BackupSettings::read().destination(), QDir::cleanPath(folder.path("Copie")));
+    }
+
+    // Only what the user changed is written: a setting saved meanwhile at another workstation stays.
+    void savingKeepsWhatAnotherWorkstationSaved() {
+        TempProgramFolder folder;
+        const BackupSettings shown = BackupSettings::read();
+        folder.write("Backup.ini", "[Backup]\r\nAutomatico=0\r\n");
+        BackupSettings changed = shown;
+        changed.keep = 4;
+        changed.write(shown);
+        const BackupSettings now = BackupSettings::read();
+        QVERIFY(!now.automatic);
+        QCOMPARE(now.keep, 4);
     }
 
     void automaticBackupsAreMadeOnceADayAndOnlyTheyArePruned() {

@@ -1,8 +1,13 @@
 #include "BackupFixture.h"
+#include "OlderJournal.h"
 #include "TestMain.h"
 #include "backup/BackupRestore.h"
 #include "backup/BackupWriter.h"
+#include "members/MemberRegister.h"
+#include "members/TSchedaSocio.h"
 #include "storage/ArchiveFile.h"
+#include "storage/DateText.h"
+#include "storage/StorageError.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -29,6 +34,12 @@ QMap<QString, QByteArray> snapshot(const QString& folder) {
         files.insert(QDir(folder).relativeFilePath(f.fileName()), f.readAll());
     }
     return files;
+}
+
+int waitExit(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 QStringList filesIn(const QString& folder) {
@@ -233,6 +244,104 @@ private Q_SLOTS:
             !QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden).join(' ').contains("ripristino"));
     }
 
+    // A backup opens each archive knowing its records: a change a crash cut short is finished
+    // first, and a record cut short at an archive's end is left out and said, so that what the
+    // backup holds restores.
+    void aBackupFinishesPendingChangesAndHoldsWholeRecords() {
+        BackupFolder folder;
+        folder.write("2024.ric.journal", olderJournal(1099, QByteArray(1099, 'n')));
+        folder.write("2024.ing", QByteArray(3 * 1142, 'e') + "cut");
+        QTemporaryDir destination;
+        const BackupOutcome outcome =
+            BackupWriter::make(folder.path(), destination.path(), BackupName::Kind::Manual, kMade);
+        QVERIFY2(outcome.ok(), qPrintable(outcome.failure));
+        QVERIFY2(outcome.notice.contains("2024.ing"), qPrintable(outcome.notice));
+        const QMap<QString, QByteArray> entries = zipEntries(outcome.path);
+        QCOMPARE(entries["2024.ric"], QByteArray(1099, 'r') + QByteArray(1099, 'n'));
+        QCOMPARE(entries["2024.ing"], QByteArray(3 * 1142, 'e'));
+        QVERIFY(!QFile::exists(folder.path("2024.ric.journal")));
+        QVERIFY(BackupRestore::inspect(outcome.path).contents);
+    }
+
+    // A destination that is not there (a stick removed) is reported, not made on the internal disk;
+    // one that is a link planted in the program folder is refused.
+    void aDestinationMissingOrLinkedIsRefused() {
+        BackupFolder folder;
+        const QString stick = QDir(folder.path()).filePath("chiavetta/Backup");
+        const BackupOutcome missing =
+            BackupWriter::make(folder.path(), stick, BackupName::Kind::Automatic, kMade);
+        QCOMPARE(missing.failure, QStringLiteral("La cartella di destinazione %1 non è raggiungibile.")
+                                      .arg(QDir::toNativeSeparators(stick)));
+        QVERIFY(!QFileInfo::exists(stick));
+
+        QTemporaryDir other;
+        QVERIFY(QDir(folder.path("Backup")).removeRecursively());
+        QVERIFY(QFile::link(other.path(), folder.path("Backup")));
+        QVERIFY(!BackupWriter::make(folder.path(), folder.path("Backup"), BackupName::Kind::Automatic, kMade)
+                     .ok());
+        QVERIFY(QDir(other.path()).isEmpty());
+    }
+
+    // A subfolder replaced by a link to another user's folder is neither read by a backup nor
+    // written through by a restore.
+    void aRestoreNeverWritesThroughAPlantedLink() {
+        BackupFolder folder;
+        QTemporaryDir destination;
+        const BackupOutcome made =
+            BackupWriter::make(folder.path(), destination.path(), BackupName::Kind::Manual, kMade);
+        QVERIFY2(made.ok(), qPrintable(made.failure));
+        QTemporaryDir other;
+        QVERIFY(QDir(folder.path("Anagrafica")).removeRecursively());
+        QVERIFY(QFile::link(other.path(), folder.path("Anagrafica")));
+        const QMap<QString, QByteArray> before = snapshot(folder.path());
+        const BackupOutcome restored =
+            BackupRestore::restore(made.path, folder.path(), destination.path(), kMade.addDays(1));
+        QVERIFY(restored.path.isEmpty());
+        QVERIFY2(restored.failure.contains("Anagrafica"), qPrintable(restored.failure));
+        QVERIFY(QDir(other.path()).isEmpty());
+        QCOMPARE(snapshot(folder.path()), before);
+    }
+
+    // A backup taken while another workstation confirms certificate after certificate holds each
+    // member's expiry and the certificate it follows from from one moment.
+    void aBackupTakenDuringSavesIsOneMoment() {
+        TempProgramFolder folder;
+        folder.write("Archivio_Iscritti.pro", BackupFolder::member("Rossi Mario"));
+        const QDate first(2026, 1, 1);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            try {
+                for (int day = 0; day < 300; ++day) {
+                    TSchedaSocio s;
+                    s.TipoCertificato = QStringLiteral("Non agonistico");
+                    s.DataCertificato = DateText::format(first.addDays(day));
+                    MemberRegister::save(1, s, DateText::format(first.addDays(day).addYears(1)));
+                }
+            } catch (const StorageError&) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        QTemporaryDir destination;
+        int compared = 0;
+        for (int i = 0; i < 5; ++i) {
+            const BackupOutcome outcome = BackupWriter::make(folder.path(), destination.path(),
+                                                             BackupName::Kind::Manual, kMade.addSecs(60 * i));
+            QVERIFY2(outcome.ok(), qPrintable(outcome.failure));
+            const QMap<QString, QByteArray> entries = zipEntries(outcome.path);
+            const QByteArray extra = entries.value("Archivio_Iscritti_Extra.pro");
+            if (extra.isEmpty())
+                continue;
+            const QDate issued =
+                DateText::parse(SocioCodec::decode(extra.first(TSchedaSocio::Size)).DataCertificato);
+            const QString expiry = MemberCodec::decode(entries["Archivio_Iscritti.pro"]).ScadenzaCertificato;
+            QCOMPARE(expiry, DateText::format(issued.addYears(1)));
+            ++compared;
+        }
+        QCOMPARE(waitExit(child), 0);
+        QVERIFY(compared > 0);
+    }
+
     void zipsThatAreNotSoundBackupsAreRefusedAndChangeNothing_data() {
         using Entries = QList<std::pair<QString, QByteArray>>;
         QTest::addColumn<Entries>("entries");
@@ -256,6 +365,14 @@ private Q_SLOTS:
                                       << "Il file contiene run.sh, che non è un file del programma.";
         QTest::newRow("cut record") << Entries{{"Archivio_Iscritti.pro", member + "abc"}} << true
                                     << "L'archivio Archivio_Iscritti.pro non è formato da schede intere.";
+        QTest::newRow("companion of another size")
+            << Entries{{"Archivio_Iscritti_Extra.pro", QByteArray(7, 'x')}} << true
+            << "L'archivio Archivio_Iscritti_Extra.pro non è formato da schede intere.";
+        for (const char* name : {"Foo.pro", "Evil.ini", "Anagrafica/.bashrc", "ARCHIVIO_ISCRITTI.PRO"})
+            QTest::addRow("%s", name)
+                << Entries{{"Archivio_Iscritti.pro", member}, {name, "x"}} << true
+                << QStringLiteral("Il file contiene %1, che non è un file del programma.")
+                       .arg(QString::fromLatin1(name));
     }
     void zipsThatAreNotSoundBackupsAreRefusedAndChangeNothing() {
         using Entries = QList<std::pair<QString, QByteArray>>;

@@ -6,10 +6,13 @@
 #include "app/GeneralGuide.h"
 #include "members/FeeText.h"
 #include "members/MemberPhoto.h"
+#include "members/MemberRegister.h"
 #include "members/PhotoFrame.h"
 #include "members/TSchedaIscritto.h"
+#include "members/TSchedaSocio.h"
 #include "members/TfrmTiratori.h"
 #include "storage/AtomicFile.h"
+#include "storage/CompanionArchive.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -101,6 +104,27 @@ private Q_SLOTS:
         QTest::keyClicks(quota, "12,5");
         f.field("txtTessera")->setFocus();
         QCOMPARE(quota->text(), QStringLiteral("12,50"));
+    }
+
+    // A register longer than the archive (an older backup restored) holds a record of nobody at
+    // the position a new member takes: the new member starts with an empty one, never admitted.
+    void aNewMemberStartsWithAnEmptyRegisterRecord() {
+        CardFixture f;
+        f.seed({"Bianchi Anna"});
+        TSchedaSocio orphan;
+        orphan.NumeroSocio = QStringLiteral("7");
+        orphan.DataAmmissione = QStringLiteral("01/02/2020");
+        const QByteArray first(TSchedaSocio::Size, '\0');
+        QFile extra(CompanionArchive::pathFor(TSchedaIscritto::path()));
+        QVERIFY(extra.open(QIODevice::WriteOnly));
+        extra.write(first + SocioCodec::encode(orphan) + SocioCodec::encode(orphan));
+        extra.close();
+        f.click("cmdNuovo");
+        f.fillMandatory();
+        f.click("cmdSalva");
+        QCOMPARE(f.position(), QStringLiteral("2"));
+        QCOMPARE(MemberRegister::load(2).NumeroSocio, QString());
+        QCOMPARE(MemberRegister::load(3).NumeroSocio, QStringLiteral("7"));
     }
 
     void saveAppendsThenOverwrites() {

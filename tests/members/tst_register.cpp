@@ -97,12 +97,12 @@ private Q_SLOTS:
     // starting over a cut last record.
     void fillsTheGapAndReadsPastTheEndAsEmpty() {
         TempProgramFolder folder;
-        const CompanionArchive extra(folder.path(kMain), 4);
+        const CompanionArchive extra(folder.path(kMain), 4, 4);
         QCOMPARE(extra.read(7), QByteArray(4, '\0'));
         folder.write(kExtra, "AAAABB");
         QCOMPARE(extra.read(1), QByteArray("AAAA"));
         QCOMPARE(extra.read(2), QByteArray(4, '\0'));
-        CompanionArchive(folder.path(kMain), 4).update(4, [](ArchiveFile&, QByteArrayView current) {
+        CompanionArchive(folder.path(kMain), 4, 4).update(4, [](ArchiveFile&, QByteArrayView current) {
             return QByteArray(current.toByteArray()).replace('\0', 'D');
         });
         QCOMPARE(folder.read(kExtra), QByteArray("AAAA") + QByteArray(8, '\0') + "DDDD");
@@ -110,16 +110,30 @@ private Q_SLOTS:
         QCOMPARE(extra.read(3), QByteArray(4, '\0'));
     }
 
+    // Records past the main archive's belong to nobody: a companion grown far beyond it (a sparse
+    // file of gigabytes) is read no further.
+    void scanStopsAtTheMainArchivesCount() {
+        TempProgramFolder folder;
+        folder.write(kMain, QByteArray(2 * 4, 'm'));
+        folder.write(kExtra, "AAAABBBBCCCCDDDD");
+        QList<QByteArray> seen;
+        CompanionArchive(folder.path(kMain), 4, 4).scan([&](int, QByteArrayView r) {
+            seen << r.toByteArray();
+        });
+        QCOMPARE(seen, (QList<QByteArray>{"AAAA", "BBBB"}));
+    }
+
     // However the write fails, the companion keeps its bytes and the failure goes on.
     void aFailedUpdateLeavesTheFileAsItWas() {
         TempProgramFolder folder;
-        CompanionArchive extra(folder.path(kMain), 4);
+        CompanionArchive extra(folder.path(kMain), 4, 4);
         folder.write(kExtra, "AAAABBBB");
         const auto write = [](ArchiveFile&, QByteArrayView) { return QByteArray("CCCC"); };
-        QVERIFY_THROWS_EXCEPTION(StorageError, extra.update(2, write, [] { throw StorageError("then"); }));
-        QCOMPARE(folder.read(kExtra), QByteArray("AAAABBBB"));
-        QVERIFY_THROWS_EXCEPTION(StorageError, extra.update(5, write, [] { throw StorageError("then"); }));
-        QCOMPARE(folder.read(kExtra), QByteArray("AAAABBBB"));
+        const auto refuse = [](ArchiveFile&, QByteArrayView) -> QByteArray { throw StorageError("refused"); };
+        for (const int position : {2, 5}) {
+            QVERIFY_THROWS_EXCEPTION(StorageError, extra.update(position, refuse));
+            QCOMPARE(folder.read(kExtra), QByteArray("AAAABBBB"));
+        }
         {
             const FileSizeLimit full(10);
             QVERIFY_THROWS_EXCEPTION(StorageError, extra.update(4, write));

@@ -1,16 +1,16 @@
+#include "OlderJournal.h"
 #include "TempProgramFolder.h"
 #include "TestMain.h"
 #include "storage/ArchiveFile.h"
 #include "storage/ArchiveParts.h"
+#include "storage/ArchiveUnit.h"
 #include "storage/StorageError.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QtEndian>
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +19,7 @@
 #include <mutex>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -29,15 +30,6 @@ constexpr int kSize = 3189;
 
 QByteArray record(char fill) {
     return QByteArray(kSize, fill);
-}
-
-// A journal as an overwrite leaves it when killed after syncing it: header, record, checksum.
-QByteArray journal(qint64 offset, const QByteArray& rec) {
-    QByteArray bytes = "ZNDJRNL1" + QByteArray(12, '\0');
-    qToLittleEndian<qint64>(offset, bytes.data() + 8);
-    qToLittleEndian<qint32>(qint32(rec.size()), bytes.data() + 16);
-    bytes += rec;
-    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 // Whether every byte of `rec` is its first one: records written whole are.
@@ -220,21 +212,24 @@ private Q_SLOTS:
     // Whoever opens the archive next finishes an overwrite a crash interrupted, or keeps the old
     // record when the journal itself was not complete; either way the journal goes.
     void journalLeftByACrash_data() {
-        const QByteArray complete = journal(kSize, record('n'));
+        const QByteArray complete = olderJournal(kSize, record('n'));
         QTest::addColumn<QByteArray>("left");
         QTest::addColumn<char>("second");
-        QTest::newRow("complete") << complete << 'n';
-        QTest::newRow("cut short") << complete.first(complete.size() - 1) << 'b';
-        QTest::newRow("empty") << QByteArray() << 'b';
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("complete") << complete << 'n' << false;
+        QTest::newRow("cut short") << complete.first(complete.size() - 1) << 'b' << false;
+        QTest::newRow("empty") << QByteArray() << 'b' << false;
         QByteArray damaged = complete;
         damaged[100] = 'x';
-        QTest::newRow("damaged") << damaged << 'b';
-        QTest::newRow("beyond the end") << journal(5 * kSize, record('n')) << 'b';
-        QTest::newRow("other record size") << journal(kSize, QByteArray(100, 'n')) << 'b';
+        QTest::newRow("damaged") << damaged << 'b' << false;
+        QTest::newRow("beyond the end") << olderJournal(5 * kSize, record('n')) << 'b' << false;
+        // Written for records of another size: only an opener that knows them may apply or discard it.
+        QTest::newRow("other record size") << olderJournal(kSize, QByteArray(100, 'n')) << 'b' << true;
     }
     void journalLeftByACrash() {
         QFETCH(QByteArray, left);
         QFETCH(char, second);
+        QFETCH(bool, kept);
         for (const ArchiveFile::Access access : {ArchiveFile::Access::Read, ArchiveFile::Access::Write}) {
             TempProgramFolder folder;
             // The record in place half new, as the crash left it.
@@ -247,7 +242,7 @@ private Q_SLOTS:
             file.open(access);
             file.seek(2);
             QCOMPARE(file.read(), record(second));
-            QVERIFY(!QFile::exists(folder.path("a.pro.journal")));
+            QCOMPARE(QFile::exists(folder.path("a.pro.journal")), kept);
             file.close();
             QCOMPARE(folder.read("a.pro"), record('a') + record(second));
         }
@@ -316,6 +311,106 @@ private Q_SLOTS:
         QCOMPARE(file.append(record('c')), 2);
         file.close();
         QCOMPARE(folder.read("a.pro"), record('a') + record('c'));
+    }
+
+    // Something that is not a file under the journal's name (a pipe, a folder) neither hangs the
+    // opening nor is taken for a journal: the archive reads as it is; an overwrite replaces a pipe
+    // and fails on a folder, the archive unchanged.
+    void aJournalThatIsNoFileIsLeftAlone() {
+        for (const bool pipe : {true, false}) {
+            TempProgramFolder folder;
+            folder.write("a.pro", record('a') + record('b'));
+            const QByteArray journal = QFile::encodeName(folder.path("a.pro.journal"));
+            QVERIFY(pipe ? ::mkfifo(journal.constData(), 0600) == 0
+                         : QDir().mkdir(folder.path("a.pro.journal")));
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::alarm(20); // a hang ends the child instead of the test
+                try {
+                    ArchiveFile file(folder.path("a.pro"), kSize);
+                    file.open(ArchiveFile::Access::Read);
+                    file.seek(2);
+                    if (file.read() != record('b'))
+                        ::_exit(1);
+                    file.open(ArchiveFile::Access::Write);
+                    file.seek(2);
+                    file.write(record('c'));
+                    ::_exit(pipe ? 0 : 1);
+                } catch (const StorageError&) {
+                    ::_exit(pipe ? 1 : 0);
+                }
+            }
+            QCOMPARE(waitExit(child), 0);
+            QCOMPARE(folder.read("a.pro"), record('a') + record(pipe ? 'c' : 'b'));
+        }
+    }
+
+    // A workstation that waited for the lock of an archive another one replaced meanwhile (a
+    // restore) works on the new file, never on the old one left behind.
+    void anArchiveReplacedWhileWaitingIsOpenedAgain() {
+        TempProgramFolder folder;
+        folder.write("a.pro", record('o'));
+        folder.write("new.pro", record('n'));
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ArchiveFile held(folder.path("a.pro"), kSize);
+            held.open(ArchiveFile::Access::Write);
+            ::write(ready[1], "x", 1);
+            ::usleep(300000);
+            ::rename(QFile::encodeName(folder.path("new.pro")).constData(),
+                     QFile::encodeName(folder.path("a.pro")).constData());
+            ::_exit(0);
+        }
+        char c = 0;
+        QCOMPARE(::read(ready[0], &c, 1), ssize_t(1));
+        ArchiveFile file(folder.path("a.pro"), kSize);
+        file.open(ArchiveFile::Access::Write);
+        QCOMPARE(file.append(record('e')), 2);
+        file.close();
+        QCOMPARE(waitExit(child), 0);
+        QCOMPARE(folder.read("a.pro"), record('n') + record('e'));
+    }
+
+    // Records of two archives change together: both new after a commit, both old after a change
+    // that failed before its journal was complete (a full disk), whichever archive is opened first.
+    void aUnitChangesEveryArchiveOrNone() {
+        TempProgramFolder folder;
+        folder.write("a.pro", record('a'));
+        folder.write("b.pro", QByteArray(100, 'b'));
+        {
+            ArchiveUnit unit({{folder.path("b.pro"), 100}, {folder.path("a.pro"), kSize}});
+            QCOMPARE(unit.read(1, 1), record('a'));
+            QCOMPARE(unit.read(0, 3), QByteArray(100, '\0'));
+            unit.put(1, 1, record('c'));
+            unit.put(0, 3, QByteArray(100, 'd'));
+            unit.commit();
+        }
+        QCOMPARE(folder.read("a.pro"), record('c'));
+        QCOMPARE(folder.read("b.pro"), QByteArray(100, 'b') + QByteArray(100, '\0') + QByteArray(100, 'd'));
+        QVERIFY(QDir(folder.path()).entryList({"*.journal"}).isEmpty());
+
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            // Room for the archives as they are, none for a journal holding a whole record.
+            const struct rlimit limit { rlim_t(kSize + 100), rlim_t(kSize + 100) };
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            try {
+                ArchiveUnit unit({{folder.path("a.pro"), kSize}, {folder.path("b.pro"), 100}});
+                unit.put(0, 1, record('x'));
+                unit.put(1, 1, QByteArray(100, 'x'));
+                unit.commit();
+            } catch (const StorageError&) {
+                ::_exit(0);
+            }
+            ::_exit(1);
+        }
+        QCOMPARE(waitExit(child), 0);
+        QCOMPARE(folder.read("a.pro"), record('c'));
+        QCOMPARE(folder.read("b.pro").first(100), QByteArray(100, 'b'));
+        QVERIFY(QDir(folder.path()).entryList({"*.journal"}).isEmpty());
     }
 
     // A link planted in the shared folder under an archive's name is refused, its target untouched.
