@@ -330,6 +330,7 @@ QString title(List list) {
 
 ReportTemplate document(List list, const QStringList& lines, const QDate& printDate) {
     ReportTemplate report = ListReport::make(title(list), lines, printDate);
+    report.setName(title(list));
     report.setText(QStringLiteral("txtPagina"), QStringLiteral("Pagina %1 di %2")
                                                     .arg(QLatin1String(ReportRenderer::kPageToken),
                                                          QLatin1String(ReportRenderer::kPagesToken)));

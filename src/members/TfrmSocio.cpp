@@ -7,6 +7,7 @@
 #include "app/Platform.h"
 #include "app/RecordScreen.h"
 #include "app/TableColumn.h"
+#include "storage/DateText.h"
 #include "storage/StorageError.h"
 #include "storage/Text.h"
 
@@ -150,7 +151,8 @@ void TfrmSocio::btnSalvaClick() {
     std::optional<QString> expiry;
     const QString proposed = MemberRegister::proposedExpiry(socio);
     if (!proposed.isEmpty() && proposed != Text::trimBlanks(m_expiryField->text()) &&
-        platform().ask(QStringLiteral("In base al certificato medico la scadenza proposta è il ") + proposed +
+        platform().ask(QStringLiteral("In base al certificato medico la scadenza proposta è ") +
+                       DateText::afterArticle(QStringLiteral("il"), proposed) +
                        QStringLiteral(".\r\n\r\nSi vuole riportarla nella scheda dell'iscritto?")))
         expiry = proposed;
     TSchedaSocio saved;

@@ -32,9 +32,29 @@ int days(const std::optional<IniFile>& ini, const QString& key, int fallback) {
     return Text::isDigits(text) && ok && value <= ReminderSettings::kMostDays ? value : fallback;
 }
 
-// A text as the settings file keeps it: on one line, Windows-1252, blanks at the ends removed.
+// A text as the settings file keeps it: on one line, each line break written "\n" and a backslash
+// "\\", in Windows-1252, blanks at the ends removed.
 QString storable(const QString& text) {
-    return Text::trimBlanks(Text::fromWin1252(Text::toWin1252(IniFile::oneLine(text))));
+    QString escaped = Text::trimBlanks(text);
+    escaped.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'\n', QStringLiteral("\\n"));
+    return Text::fromWin1252(Text::toWin1252(escaped));
+}
+
+// The text a stored value holds: "\n" is a line break, "\\" a backslash, any other backslash is
+// itself.
+QString unescaped(const QString& stored) {
+    QString text;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const QChar next = i + 1 < stored.size() ? stored[i + 1] : QChar();
+        if (stored[i] == u'\\' && (next == u'n' || next == u'\\')) {
+            text += next == u'n' ? u'\n' : u'\\';
+            ++i;
+        } else {
+            text += stored[i];
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -77,7 +97,7 @@ ReminderSettings ReminderSettings::read() {
     for (ReminderKind kind : kKinds)
         for (ReminderChannel channel : kChannels) {
             const QString stored =
-                ini ? Text::trimBlanks(ini->value(kTexts, textKey(kind, channel))) : QString();
+                ini ? unescaped(Text::trimBlanks(ini->value(kTexts, textKey(kind, channel)))) : QString();
             s.text(kind, channel) = stored.isEmpty() ? defaultText(kind, channel) : stored;
         }
     return s;

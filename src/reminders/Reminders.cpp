@@ -4,6 +4,7 @@
 #include "members/CertificateState.h"
 #include "members/TSchedaIscritto.h"
 #include "members/TSchedaSocio.h"
+#include "reports/ListReport.h"
 #include "storage/ArchiveFile.h"
 #include "storage/CompanionArchive.h"
 #include "storage/DateText.h"
@@ -398,6 +399,12 @@ QStringList lines(std::span<const Row> rows, const QDate& today) {
     for (const Row& row : rows)
         out << line(cellsOf(row, today));
     return out;
+}
+
+ReportTemplate document(std::span<const Row> rows, const QDate& today) {
+    ReportTemplate report = ListReport::make(kTitle, lines(rows, today), today);
+    report.setName(QStringLiteral("Scadenze"));
+    return report;
 }
 
 } // namespace Reminders

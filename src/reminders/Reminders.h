@@ -3,6 +3,7 @@
 #include "ReminderKind.h"
 #include "TSchedaPromemoria.h"
 #include "app/GridRows.h"
+#include "reports/ReportTemplate.h"
 #include "storage/SpreadsheetExport.h"
 
 #include <QDate>
@@ -100,6 +101,8 @@ extern const SpreadsheetExport kExport;
 GridRows gridRows(std::span<const Row> rows, const QDate& today);
 // The printed list: a heading line, a rule, then one fixed-width line per row.
 QStringList lines(std::span<const Row> rows, const QDate& today);
+// The printed list of `rows`, the document "Scadenze".
+ReportTemplate document(std::span<const Row> rows, const QDate& today);
 // The printed list's title.
 inline const QString kTitle = QStringLiteral("Scadenze di tessere e certificati medici");
 

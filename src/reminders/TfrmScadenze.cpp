@@ -13,6 +13,7 @@
 #include "app/WhatsAppAddress.h"
 #include "cards/CardSettings.h"
 #include "reports/ReportError.h"
+#include "reports/ReportRenderer.h"
 #include "storage/StorageError.h"
 #include "storage/Text.h"
 
@@ -152,19 +153,18 @@ void TfrmScadenze::showEvent(QShowEvent* event) {
 }
 
 void TfrmScadenze::windowChanged() {
-    ReminderSettings changed = m_settings;
-    changed.daysBefore = m_txtGiorniPrima->value();
-    changed.daysAfter = m_txtGiorniDopo->value();
-    if (changed == m_settings)
+    // The list follows the window shown even when it could not be kept for the next time. It is
+    // taken before writing: a message takes the focus, which ends the editing once more.
+    const ReminderSettings before = m_settings;
+    m_settings.daysBefore = m_txtGiorniPrima->value();
+    m_settings.daysAfter = m_txtGiorniDopo->value();
+    if (m_settings == before)
         return;
     try {
-        changed.write(m_settings);
+        m_settings.write(before);
     } catch (const StorageError&) {
         platform().message(Platform::Box::Error, ArchiveMessages::kFailure);
     }
-    // The list follows the window shown even when it could not be kept for the next time.
-    m_settings.daysBefore = changed.daysBefore;
-    m_settings.daysAfter = changed.daysAfter;
     listRows();
 }
 
@@ -298,7 +298,7 @@ void TfrmScadenze::cmdTestiClick() {
 
 void TfrmScadenze::cmdStampaClick() {
     try {
-        ReportOutput::printList(Reminders::kTitle, Reminders::lines(m_shown, platform().today()), this);
+        ReportOutput::print(ReportRenderer(Reminders::document(m_shown, platform().today())), this);
     } catch (const ReportError&) {
         platform().message(Platform::Box::Warning, PrintMessages::kPrintFailed);
     }

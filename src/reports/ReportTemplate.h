@@ -18,7 +18,9 @@ public:
     explicit ReportTemplate(QString name, QPageLayout::Orientation orientation = QPageLayout::Portrait,
                             QPageSize::PageSizeId size = QPageSize::A4);
 
+    // The document's name: the print dialog proposes it for a file.
     const QString& name() const { return m_name; }
+    void setName(const QString& name) { m_name = name; }
     QPageSize::PageSizeId pageSize() const { return m_size; }
     QPageLayout::Orientation orientation() const { return m_orientation; }
     void setOrientation(QPageLayout::Orientation orientation) { m_orientation = orientation; }

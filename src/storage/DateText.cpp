@@ -11,6 +11,15 @@ QString format(const QDate& date) {
     return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+QString afterArticle(const QString& preposition, const QString& date) {
+    const int day = parse(date).day();
+    if (day != 1 && day != 8 && day != 11)
+        return preposition + u' ' + date;
+    // "il" becomes "l'"; "al", "dal", "del" become "all'", "dall'", "dell'".
+    return (preposition == u"il" ? QStringLiteral("l'") : preposition.chopped(1) + QStringLiteral("ll'")) +
+           date;
+}
+
 QDate parse(const QString& text) {
     // A character outside the code page becomes '?', which no date holds.
     return parse(QByteArrayView(Text::toWin1252(text)));

@@ -159,6 +159,7 @@ private Q_SLOTS:
         });
         f.card.findChild<QToolButton*>(QStringLiteral("cmdLibroSoci"))->click();
 
+        QCOMPARE(f.fake->printedName, QStringLiteral("Libro soci"));
         const QString text = PdfTools::text(pdf);
         QVERIFY2(text.contains(QStringLiteral("Libro soci")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Soci attivi alla data 05/03/2024")));

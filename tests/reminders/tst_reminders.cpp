@@ -210,11 +210,12 @@ private Q_SLOTS:
         ReminderSettings changed = shown;
         changed.daysAfter = 45;
         changed.text(ReminderKind::Certificate, ReminderChannel::WhatsApp) =
-            QStringLiteral("Ciao {NOME},\r\ncertificato 😀 in scadenza {SCADENZA}");
+            QStringLiteral("Ciao {NOME},\r\ncertificato 😀 in scadenza {SCADENZA}\n\nC:\\nuovo");
         changed.write(shown);
         QCOMPARE(folder.read(QStringLiteral("Promemoria.ini")),
                  QByteArray("[Finestra]\r\nGiorni dopo=45\r\n[Testi]\r\n"
-                            "Certificato WhatsApp=Ciao {NOME}, certificato ? in scadenza {SCADENZA}\r\n"));
+                            "Certificato WhatsApp=Ciao {NOME},\\ncertificato ? in scadenza {SCADENZA}"
+                            "\\n\\nC:\\\\nuovo\r\n"));
 
         // Another workstation's value stays when this one changes another.
         changed = shown;
@@ -224,7 +225,7 @@ private Q_SLOTS:
         QCOMPARE(back.daysBefore, 7);
         QCOMPARE(back.daysAfter, 45);
         QCOMPARE(back.text(ReminderKind::Certificate, ReminderChannel::WhatsApp),
-                 QStringLiteral("Ciao {NOME}, certificato ? in scadenza {SCADENZA}"));
+                 QStringLiteral("Ciao {NOME},\ncertificato ? in scadenza {SCADENZA}\n\nC:\\nuovo"));
     }
 };
 

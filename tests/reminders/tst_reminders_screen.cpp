@@ -97,6 +97,11 @@ private Q_SLOTS:
         QCOMPARE(cell(screen, 3, 6), "15/03/2026 10:30, E-mail");
         QCOMPARE(cell(screen, 4, 6), "");
 
+        // The printed list is offered as a file named after it.
+        fake->printAccepted = false;
+        click(screen, "cmdStampa");
+        QCOMPARE(fake->printedName, "Scadenze");
+
         // Cards and certificates need texts of their own: one message cannot hold both.
         fake->messages.clear();
         writeMembers(folder, {{"Rossi Anna", 1, 2, "anna@example.it"}});
@@ -128,6 +133,26 @@ private Q_SLOTS:
         QCOMPARE(cell(screen, 0, 6), "");
     }
 
+    // A window that cannot be kept is said once, though the message takes the focus and so ends
+    // the editing again; the list follows it all the same.
+    void aWindowThatCannotBeKeptIsSaidOnce() {
+        FakePlatformScope fake;
+        fake->date = kToday;
+        TempProgramFolder folder;
+        writeMembers(folder, {{"Rossi Anna", 0, 300}, {"Verdi Sara", 40, 300}});
+        QVERIFY(QDir().mkpath(folder.path("Promemoria.ini/x")));
+        TfrmScadenze screen;
+        screen.show();
+        QCOMPARE(screen.rows().size(), std::size_t(1));
+        auto* after = screen.findChild<QSpinBox*>("txtGiorniDopo");
+        fake->onMessage = [after](const FakePlatform::Shown&) { Q_EMIT after->editingFinished(); };
+        after->setValue(45);
+        Q_EMIT after->editingFinished();
+        QCOMPARE(fake->messages,
+                 QList<FakePlatform::Shown>({{Platform::Box::Error, ArchiveMessages::kFailure}}));
+        QCOMPARE(screen.rows().size(), std::size_t(2));
+    }
+
     // The texts dialog stores a text as typed, an unknown placeholder included, and the next
     // reminder uses it.
     void editedTextIsUsedAndKept() {
@@ -143,14 +168,15 @@ private Q_SLOTS:
             QTest::mouseClick(dialog->findChild<QPushButton*>("btnSalva"), Qt::LeftButton);
         });
         click(screen, "cmdTesti");
-        QVERIFY(folder.read("Promemoria.ini").contains("Tessera WhatsApp=Ciao {NOME}, rinnova {COSA}!\r\n"));
+        QVERIFY(
+            folder.read("Promemoria.ini").contains("Tessera WhatsApp=Ciao {NOME},\\nrinnova {COSA}!\r\n"));
 
         auto* grid = screen.findChild<QTableView*>("grdScadenze");
         grid->setCurrentIndex(grid->model()->index(0, 1));
         click(screen, "cmdWhatsApp");
         const QUrlQuery query{QUrl(fake->opened.last())};
         QCOMPARE(query.queryItemValue("phone", QUrl::FullyDecoded), "3339999999");
-        QCOMPARE(query.queryItemValue("text", QUrl::FullyDecoded), "Ciao Rossi Anna, rinnova {COSA}!");
+        QCOMPARE(query.queryItemValue("text", QUrl::FullyDecoded), "Ciao Rossi Anna,\nrinnova {COSA}!");
     }
 
     void windowFiltersAndUnreadableExpiries() {

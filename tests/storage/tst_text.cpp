@@ -70,6 +70,42 @@ private Q_SLOTS:
         if (date.isValid() && Text::trimBlanks(text).size() == 10)
             QCOMPARE(DateText::format(date), Text::trimBlanks(text));
     }
+
+    void datesAfterTheirArticle_data() {
+        QTest::addColumn<QString>("preposition");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("a consonant") << "il"
+                                     << "05/12/2027"
+                                     << "il 05/12/2027";
+        QTest::newRow("eleven") << "il"
+                                << "11/12/2027"
+                                << "l'11/12/2027";
+        QTest::newRow("the first") << "il"
+                                   << "01/12/2027"
+                                   << "l'01/12/2027";
+        QTest::newRow("eight") << "al"
+                               << "08/12/2027"
+                               << "all'08/12/2027";
+        QTest::newRow("eighteen") << "al"
+                                  << "18/12/2027"
+                                  << "al 18/12/2027";
+        QTest::newRow("twenty-one") << "dal"
+                                    << "21/12/2027"
+                                    << "dal 21/12/2027";
+        QTest::newRow("from the eleventh") << "dal"
+                                           << "11/01/2027"
+                                           << "dall'11/01/2027";
+        QTest::newRow("no date") << "il"
+                                 << "11/13/2027"
+                                 << "il 11/13/2027";
+    }
+    void datesAfterTheirArticle() {
+        QFETCH(QString, preposition);
+        QFETCH(QString, date);
+        QFETCH(QString, phrase);
+        QCOMPARE(DateText::afterArticle(preposition, date), phrase);
+    }
 };
 
 ZANDORIO_TEST(TextTest)

@@ -35,6 +35,7 @@ std::optional<QString> FakePlatform::inputText(const QString&, const QString&, c
 bool FakePlatform::printDialog(QPrinter& printer, QWidget*) {
     ++printDialogs;
     proposedCopies = printer.copyCount();
+    printedName = printer.docName();
     if (printAccepted && !printTo.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printTo);

@@ -28,6 +28,7 @@ public:
     bool printAccepted = true;
     QString printTo; // when set, print and preview pages go to this PDF
     int printDialogs = 0;
+    QString printedName;    // the document name the last print dialog proposed
     int proposedCopies = 0; // the copies the last print dialog opened with
     int dialogCopies = 0;   // when set, the copies the print dialog settles on
     int previews = 0;
