@@ -17,10 +17,12 @@ struct Symbol {
     bool isDark(int x, int y) const { return dark[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 };
 
-// Light modules left around the symbol, inside its box: scanners need a light margin to find it.
-constexpr int kQuietModules = 2;
+// Light modules left around the symbol, inside its box: scanners need this light margin to find it
+// on the dark header.
+constexpr int kQuietModules = 4;
 
-// The symbol of `text` (UTF-8, medium error correction, the smallest version that holds it).
+// The symbol of `text` (UTF-8, medium error correction, the smallest version that holds it: the
+// upper-case letters, digits and colons of a code take the compact alphanumeric mode).
 Symbol encode(const QString& text);
 // An element drawing the symbol of `text` on white, filling `box` (millimetres) with its modules
 // and the quiet margin; an empty box when the text cannot be encoded.

@@ -2,9 +2,11 @@
 #include "TestMain.h"
 #include "cards/CardDocument.h"
 #include "cards/CardFace.h"
+#include "cards/CardQr.h"
 #include "members/TSchedaIscritto.h"
 #include "reports/ReportRenderer.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +74,33 @@ std::pair<double, double> spanOf(const QImage& page, double rowMm, QColor colour
 class CardDocumentTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Four modules of white around the symbol, on the navy of the card's header, and the finder
+    // pattern's dark corner right after them; a card's code stays small enough for large modules.
+    void theCodeHasFourModulesOfWhiteAround() {
+        for (const QString code :
+             {QStringLiteral("ZANDORIO:1:0101"), QStringLiteral("ZANDORIO:12345:a-99/Xè")}) {
+            const CardQr::Symbol symbol = CardQr::encode(code);
+            QVERIFY(symbol.width > 0);
+            if (code == u"ZANDORIO:1:0101")
+                QCOMPARE(symbol.width, 21);
+            constexpr int kSide = 660;
+            QImage image(kSide, kSide, QImage::Format_RGB32);
+            image.fill(QColor(0, 0, 128));
+            QPainter painter(&image);
+            CardQr::element(QStringLiteral("imgCodiceQR"), QRectF(), code)
+                .paint(painter, QRectF(0, 0, kSide, kSide));
+            painter.end();
+            const double module = double(kSide) / (symbol.width + 8);
+            const int quiet = int(4 * module) - 1;
+            for (int y = 0; y < kSide; ++y)
+                for (int x = 0; x < kSide; ++x)
+                    if (x < quiet || y < quiet || x >= kSide - quiet || y >= kSide - quiet)
+                        QVERIFY2(image.pixel(x, y) == qRgb(255, 255, 255),
+                                 qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            QCOMPARE(image.pixel(int(4 * module) + 2, int(4 * module) + 2), qRgb(0, 0, 0));
+        }
+    }
+
     void cardShowsTheFaceWithoutBlanks() {
         QTemporaryDir dir;
         const QString text = PdfTools::text(writePdf(CardDocument::make(sampleFace()), dir));
