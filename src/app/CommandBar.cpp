@@ -29,7 +29,7 @@ CommandBar::CommandBar(std::span<const Command> commands, StatusLine* status, QW
     layout->setSpacing(2);
     for (const Command& c : commands) {
         QToolButton* b = makeCommandButton(c, status, this);
-        b->setMinimumWidth(72);
+        b->setMinimumWidth(64);
         layout->addWidget(b);
     }
     layout->addStretch();

@@ -1,6 +1,7 @@
 #include "ExportScreen.h"
 
 #include "CommandBar.h"
+#include "ExportGrid.h"
 #include "ExportTableModel.h"
 #include "Platform.h"
 #include "StatusLine.h"
@@ -55,14 +56,8 @@ ExportScreen::ExportScreen(QWidget* parent, const QString& objectName, const QSt
     m_cmdGuida = commands->button("cmdGuida");
     m_cmdGuida->setEnabled(false);
 
-    m_model = new ExportTableModel(format, this);
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(QStringLiteral("grdRecords"));
-    m_grid->setModel(m_model);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setAlternatingRowColors(true);
-    m_grid->verticalHeader()->hide();
+    m_model = new ExportTableModel(format, ExportTableModel::Numbering::Shown, this);
+    m_grid = makeExportGrid(m_model, "grdRecords", 100, this);
     m_grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     fitColumns();

@@ -5,16 +5,18 @@
 
 #include <QAbstractTableModel>
 
-// The rows of an export as its preview grid shows them: the column "N." numbering the rows from
-// 1, then the exported columns under their grid headers. Read-only; its cells stay Windows-1252
-// text until they are shown, so that a grid of 100,000 rows fills at once.
+// The rows of an export as a grid shows them: the column "N." numbering the rows from 1 (where
+// shown), then the exported columns under their grid headers. Read-only; its cells stay
+// Windows-1252 text until they are shown, so that a grid of 100,000 rows fills at once.
 class ExportTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    ExportTableModel(const SpreadsheetExport& format, QObject* parent);
+    enum class Numbering { Shown, Left };
+    ExportTableModel(const SpreadsheetExport& format, Numbering numbering, QObject* parent);
 
     void setRows(GridRows rows);
     const GridRows& rows() const { return m_rows; }
+    const SpreadsheetExport& format() const { return m_format; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -24,4 +26,5 @@ public:
 private:
     const SpreadsheetExport& m_format;
     GridRows m_rows;
+    int m_first; // the model's column of the export's first column
 };

@@ -15,7 +15,6 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
@@ -70,9 +69,11 @@ TfrmBackup::TfrmBackup(QWidget* parent) : Dialog(parent, QStringLiteral("Backup"
     const BackupSettings settings = BackupSettings::read();
 
     m_controls = new QWidget(this);
-    m_folder = new QLineEdit(QDir::toNativeSeparators(settings.destination()), m_controls);
+    // Shown as a field, changed only through "Scegli...": a label, so that it is not offered for typing.
+    m_folder = new QLabel(QDir::toNativeSeparators(settings.destination()), m_controls);
     m_folder->setObjectName(QStringLiteral("txtCartella"));
-    m_folder->setReadOnly(true);
+    m_folder->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_folder->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_folder->setMinimumWidth(360);
     auto* folderLabel = new QLabel(QStringLiteral("Cartella di destinazione:"), m_controls);
     folderLabel->setBuddy(m_folder);
@@ -97,6 +98,7 @@ TfrmBackup::TfrmBackup(QWidget* parent) : Dialog(parent, QStringLiteral("Backup"
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setTabKeyNavigation(false);
     m_list->verticalHeader()->hide();
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->setMinimumHeight(180);
@@ -210,11 +212,17 @@ QString TfrmBackup::selectedPath() const {
 void TfrmBackup::showSelected() {
     const QString path = selectedPath();
     if (path.isEmpty()) {
-        m_contents->clear();
+        showContents({});
         return;
     }
     const BackupRestore::Inspection inspection = BackupRestore::inspect(path);
-    m_contents->setText(inspection.contents ? inspection.contents->summary() : inspection.refusal);
+    showContents(inspection.contents ? inspection.contents->summary() : inspection.refusal);
+}
+
+void TfrmBackup::showContents(const QString& text) {
+    // A screen reader reads the label's name, then the text shown as its description.
+    m_contents->setText(text);
+    m_contents->setAccessibleDescription(text);
 }
 
 void TfrmBackup::restoreSelected() {
@@ -276,7 +284,7 @@ void TfrmBackup::fillList() {
         row.first()->setData(backup.fileName, Qt::UserRole);
         m_model->appendRow(row);
     }
-    m_contents->clear();
+    showContents({});
 }
 
 void TfrmBackup::backupAtExit() {

@@ -8,7 +8,6 @@
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -33,12 +32,13 @@ private:
     void makeBackup();
     void restoreSelected();
     void showSelected();
+    void showContents(const QString& text);
     void fillList();
     QString selectedPath() const;
     BackupOutcome runWork(const std::function<BackupOutcome(BackupControl&)>& work);
 
     BackupSettings m_settings; // as last read or saved: only what the user changes is written
-    QLineEdit* m_folder;
+    QLabel* m_folder;
     QCheckBox* m_automatic;
     QSpinBox* m_keep;
     QStandardItemModel* m_model;

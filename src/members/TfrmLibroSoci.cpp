@@ -2,6 +2,7 @@
 
 #include "TfrmExpLibroSoci.h"
 #include "app/ArchiveMessages.h"
+#include "app/ExportGrid.h"
 #include "app/ExportTableModel.h"
 #include "app/FieldTable.h"
 #include "app/Platform.h"
@@ -50,19 +51,9 @@ TfrmLibroSoci::TfrmLibroSoci(QWidget* parent) : Dialog(parent, QStringLiteral(" 
     m_fields = new FieldTable(this, kFields, Highlight::Frame);
     m_fields->setText("cboElenco", MemberRegister::title(List::Register));
 
-    m_model = new ExportTableModel(MemberRegister::kRegisterExport, this);
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(QStringLiteral("grdSoci"));
-    m_grid->setModel(m_model);
     // The member number is the list's own numbering.
-    m_grid->hideColumn(0);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setAlternatingRowColors(true);
-    m_grid->verticalHeader()->hide();
-    const auto& columns = MemberRegister::kRegisterExport.columns;
-    for (qsizetype i = 0; i < qsizetype(columns.size()); ++i)
-        m_grid->setColumnWidth(int(i) + 1, columns[i].width * 3 / 5);
+    m_model = new ExportTableModel(MemberRegister::kRegisterExport, ExportTableModel::Numbering::Left, this);
+    m_grid = makeExportGrid(m_model, "grdSoci", 60, this);
     m_grid->setMinimumSize(1000, 420);
     m_lblTotale = new QLabel(this);
     m_lblTotale->setObjectName(QStringLiteral("lblTotale"));

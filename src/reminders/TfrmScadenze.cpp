@@ -3,6 +3,7 @@
 #include "TfrmTestiPromemoria.h"
 #include "app/ArchiveMessages.h"
 #include "app/CommandBar.h"
+#include "app/ExportGrid.h"
 #include "app/ExportScreen.h"
 #include "app/ExportTableModel.h"
 #include "app/MailAddress.h"
@@ -101,21 +102,11 @@ TfrmScadenze::TfrmScadenze() {
     filters->addWidget(m_chkSenzaPromemoria);
     filters->addStretch();
 
-    m_model = new ExportTableModel(Reminders::kExport, this);
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(QStringLiteral("grdScadenze"));
+    m_model = new ExportTableModel(Reminders::kExport, ExportTableModel::Numbering::Left, this);
+    m_grid = makeExportGrid(m_model, "grdScadenze", 100, this);
     m_grid->setAccessibleName(QStringLiteral("Scadenze"));
-    m_grid->setModel(m_model);
-    m_grid->hideColumn(0);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_grid->setAlternatingRowColors(true);
-    m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    const auto& columns = Reminders::kExport.columns;
-    for (qsizetype i = 0; i < qsizetype(columns.size()); ++i)
-        m_grid->setColumnWidth(int(i) + 1, columns[i].width);
 
     m_lblConteggio = new QLabel(this);
     m_lblConteggio->setObjectName(QStringLiteral("lblConteggio"));
@@ -213,7 +204,7 @@ void TfrmScadenze::logSent(std::span<const Reminders::Row> rows, ReminderChannel
     }
     const int current = m_grid->currentIndex().row();
     listRows();
-    m_grid->setCurrentIndex(m_model->index(current, 1));
+    m_grid->setCurrentIndex(m_model->index(current, 0));
 }
 
 void TfrmScadenze::cmdWhatsAppClick() {
@@ -255,7 +246,7 @@ void TfrmScadenze::cmdEmailClick() {
 }
 
 void TfrmScadenze::cmdEmailTuttiClick() {
-    QModelIndexList selected = m_grid->selectionModel()->selectedRows(1);
+    QModelIndexList selected = m_grid->selectionModel()->selectedRows();
     if (selected.isEmpty()) {
         platform().message(Platform::Box::Warning, kChooseLine);
         return;

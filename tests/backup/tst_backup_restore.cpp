@@ -10,6 +10,7 @@
 #include "storage/StorageError.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -322,6 +323,8 @@ private Q_SLOTS:
             }
             ::_exit(0);
         }
+        // The backups start once the first certificate is saved.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder.path("Archivio_Iscritti_Extra.pro")).size() > 0, 20000);
         QTemporaryDir destination;
         int compared = 0;
         for (int i = 0; i < 5; ++i) {

@@ -5,8 +5,8 @@
 #include "storage/ArchiveFile.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -62,13 +62,13 @@ private Q_SLOTS:
         QTemporaryDir stick;
         fake->folders << stick.path();
         click(dialog, "btnScegli");
-        QCOMPARE(dialog.findChild<QLineEdit*>("txtCartella")->text(), stick.path());
+        QCOMPARE(dialog.findChild<QLabel*>("txtCartella")->text(), stick.path());
         QCOMPARE(listed(dialog), QStringList());
         click(dialog, "btnEsegui");
         QVERIFY(QFile::exists(QDir(stick.path()).filePath("Zandorio_2024-03-05_1030.zip")));
 
         TfrmBackup again;
-        QCOMPARE(again.findChild<QLineEdit*>("txtCartella")->text(), stick.path());
+        QCOMPARE(again.findChild<QLabel*>("txtCartella")->text(), stick.path());
         QCOMPARE(listed(again), QStringList({"Zandorio_2024-03-05_1030.zip"}));
     }
 
@@ -104,6 +104,16 @@ private Q_SLOTS:
         QVERIFY(dialog.findChild<QLabel*>("lblContenuto")
                     ->text()
                     .startsWith("Backup del 05/03/2024 10:30\nIscritti: 2\n"));
+        // A screen reader reads what is shown, not only the label's name; the folder, which only
+        // "Scegli..." changes, is not offered for typing.
+        QAccessibleInterface* contents =
+            QAccessible::queryAccessibleInterface(dialog.findChild<QLabel*>("lblContenuto"));
+        QCOMPARE(contents->text(QAccessible::Name), "Contenuto del backup");
+        QVERIFY(contents->text(QAccessible::Description)
+                    .startsWith("Backup del 05/03/2024 10:30\nIscritti: 2\n"));
+        const QAccessible::State folderState =
+            QAccessible::queryAccessibleInterface(dialog.findChild<QLabel*>("txtCartella"))->state();
+        QVERIFY(!folderState.editable);
         fake->answers << true;
         click(dialog, "btnRipristina");
         QCOMPARE(fake->questions.last(),

@@ -8,6 +8,7 @@
 #include "reminders/TfrmScadenze.h"
 #include "storage/DateText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -49,7 +50,7 @@ void writeMembers(const TempProgramFolder& folder, const QList<Member>& members)
 
 QString cell(const TfrmScadenze& screen, int row, int column) {
     const QAbstractItemModel* model = screen.findChild<QTableView*>("grdScadenze")->model();
-    return model->index(row, column + 1).data().toString();
+    return model->index(row, column).data().toString();
 }
 
 void click(const TfrmScadenze& screen, const char* command) {
@@ -131,6 +132,38 @@ private Q_SLOTS:
         QCOMPARE(fake->messages,
                  QList<FakePlatform::Shown>({{Platform::Box::Error, ArchiveMessages::kFailure}}));
         QCOMPARE(cell(screen, 0, 6), "");
+    }
+
+    // By keyboard alone: the grid is one Tab stop, every command is reached, and the grid holds
+    // only the columns it shows (no hidden numbering for a screen reader to meet).
+    void everyCommandIsReachedByTab() {
+        FakePlatformScope fake;
+        fake->date = kToday;
+        TempProgramFolder folder;
+        writeMembers(folder, {{"Rossi Anna", 0, 300}, {"Verdi Sara", 1, 300}, {"Neri Ugo", 2, 300}});
+        TfrmScadenze screen;
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        auto* grid = screen.findChild<QTableView*>("grdScadenze");
+        QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), "Tipo");
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != grid);
+        QStringList reached;
+        for (int i = 0; i < 40; ++i) {
+            reached << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (const char* command :
+             {"cmdWhatsApp", "cmdEmail", "cmdEmailTutti", "cmdStampa", "cmdEsporta", "cmdEsci"})
+            QVERIFY2(reached.contains(command), qPrintable(reached.join(u',')));
+        // Once round the screen passes the grid once.
+        const auto round = [&](const char* name) {
+            const qsizetype first = reached.indexOf(name);
+            return reached.indexOf(name, first + 1) - first;
+        };
+        QCOMPARE(round("grdScadenze"), round("cmdWhatsApp"));
     }
 
     // A window that cannot be kept is said once, though the message takes the focus and so ends

@@ -5,6 +5,7 @@
 #include "app/TfrmAvvio.h"
 #include "app/TfrmPassword.h"
 #include "cards/TfrmTessera.h"
+#include "checkin/TfrmAccesso.h"
 #include "entries/TfrmIngressi.h"
 #include "entries/TfrmMenuIngressi.h"
 #include "entries/TfrmStatIngressi.h"
@@ -12,6 +13,7 @@
 #include "members/TfrmTiratori.h"
 #include "receipts/TfrmMenuRicevute.h"
 #include "receipts/TfrmMenuRiepCosti.h"
+#include "receipts/TfrmRicevuta.h"
 #include "reminders/TfrmScadenze.h"
 #include "startup/Startup.h"
 #include "storage/DateText.h"
@@ -74,6 +76,31 @@ private Q_SLOTS:
         QVERIFY(!startup.menu().isVisible());
         shown.front()->close();
         QVERIFY(startup.menu().isVisible());
+    }
+
+    // Every screen fits a 1366x768 display with its taskbar and title bar: its smallest size does.
+    void everyScreenFitsASmallDisplay() {
+        FakePlatformScope fake;
+        TempProgramFolder folder;
+        Startup startup;
+        const QList<QWidget*> screens = {
+            &startup.password(),      &startup.menu(),         &startup.members(),    &startup.cards(),
+            &startup.entriesMenu(),   &startup.entries(),      &startup.statistics(), &startup.training(),
+            &startup.incomeSummary(), &startup.receiptsMenu(), &startup.receipts(),   &startup.reminders(),
+            &startup.checkIn()};
+        const QSize display(1366, 768 - 40 - 32);
+        QStringList tooLarge;
+        for (QWidget* screen : screens) {
+            screen->show();
+            const QSize smallest = screen->minimumSize().expandedTo(screen->minimumSizeHint());
+            if (smallest.width() > display.width() || smallest.height() > display.height())
+                tooLarge << QStringLiteral("%1 %2x%3")
+                                .arg(QString::fromLatin1(screen->metaObject()->className()))
+                                .arg(smallest.width())
+                                .arg(smallest.height());
+            screen->hide();
+        }
+        QVERIFY2(tooLarge.isEmpty(), qPrintable(tooLarge.join(QStringLiteral(", "))));
     }
 
     // Only the password window exists before the user has got in; a screen is created when it is
@@ -185,7 +212,7 @@ private Q_SLOTS:
             return s.reminders().findChild<QTableView*>("grdScadenze");
         };
         const auto cellText = [&](const Startup& s, int row, int column) {
-            return grid(s)->model()->index(row, column + 1).data().toString();
+            return grid(s)->model()->index(row, column).data().toString();
         };
         {
             Startup startup;
