@@ -4,6 +4,7 @@
 #include "ExportGrid.h"
 #include "ExportTableModel.h"
 #include "Platform.h"
+#include "ProgressWork.h"
 #include "StatusLine.h"
 #include "storage/ProgramFolder.h"
 #include "storage/SpreadsheetDocument.h"
@@ -130,15 +131,30 @@ void ExportScreen::cmdEsportaClick() {
     if (!platform().ask(kAskExport))
         return;
     const QString path = ProgramFolder::file(QString::fromUtf8(m_format.fileName));
-    try {
+    // Thrown out of the writing when the user stops it: the file then stays as it was.
+    struct Cancelled {};
+    bool failed = false;
+    bool cancelled = false;
+    runWithProgress(this, QStringLiteral("Esportazione in corso..."), [&](WorkProgress& progress) {
         const GridRows& grid = rows();
-        SpreadsheetDocument::write(
-            path, m_format, grid.rowCount(),
-            [&grid](qsizetype row, std::span<QByteArrayView> cells) { grid.cells(row, cells); });
-    } catch (const StorageError&) {
+        try {
+            SpreadsheetDocument::write(path, m_format, grid.rowCount(),
+                                       [&](qsizetype row, std::span<QByteArrayView> cells) {
+                                           if (progress.cancelled)
+                                               throw Cancelled{};
+                                           progress.report(double(row) / double(grid.rowCount()));
+                                           grid.cells(row, cells);
+                                       });
+        } catch (const StorageError&) {
+            failed = true;
+        } catch (const Cancelled&) {
+            cancelled = true;
+        }
+    });
+    if (failed)
         platform().message(Platform::Box::Notice, kFailure);
+    if (failed || cancelled)
         return;
-    }
     if (platform().ask(kAskOpen))
         platform().open(u'"' + path + u'"');
 }

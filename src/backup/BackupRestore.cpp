@@ -72,7 +72,7 @@ enum class Extracted { Done, Damaged, DiskFull };
 // Extracts entry `index`, declared `declared` bytes long, to `target`; an entry that grows past
 // what it declares (a zip made to fill the disk) is stopped there and counts as damaged.
 Extracted extract(zip_t* zip, zip_uint64_t index, zip_uint64_t declared, const QString& target,
-                  BackupControl* control, zip_uint64_t& done, zip_uint64_t total) {
+                  WorkProgress* control, zip_uint64_t& done, zip_uint64_t total) {
     QFile out(target);
     if (!QDir().mkpath(QFileInfo(target).path()) || !out.open(QIODevice::WriteOnly))
         return Extracted::DiskFull;
@@ -168,7 +168,7 @@ Inspection inspect(const QString& zipPath) {
 }
 
 BackupOutcome restore(const QString& zipPath, const QString& folder, const QString& safetyFolder,
-                      const QDateTime& now, BackupControl* control) {
+                      const QDateTime& now, WorkProgress* control) {
     const Inspection inspection = inspect(zipPath);
     if (!inspection.contents)
         return BackupOutcome::failed(inspection.refusal);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BackupControl.h"
+#include "BackupOutcome.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -41,7 +41,7 @@ Inspection inspect(const QString& zipPath);
 // Restores the backup `zipPath` over `folder`, first backing up the folder into `safetyFolder`
 // as made at `now` (a "prima del ripristino" backup); the outcome's path is that backup's.
 BackupOutcome restore(const QString& zipPath, const QString& folder, const QString& safetyFolder,
-                      const QDateTime& now, BackupControl* control = nullptr);
+                      const QDateTime& now, WorkProgress* control = nullptr);
 
 // At start: finishes a restore of `folder` a crash left halfway, and removes what restores left.
 void finishPending(const QString& folder);

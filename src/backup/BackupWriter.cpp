@@ -269,7 +269,7 @@ QString zipFailedText(zip_t* zip) {
 // Writes the zip at `path`, the archives' bytes from `archives`; empty when it was written,
 // otherwise why not.
 QString write(const QString& folder, const QString& path, const QStringList& files, const Archives& archives,
-              const QDateTime& made, BackupControl* control) {
+              const QDateTime& made, WorkProgress* control) {
     int code = 0;
     zip_t* zip = libzip().zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_EXCL, &code);
     if (!zip)
@@ -303,11 +303,10 @@ QString write(const QString& folder, const QString& path, const QStringList& fil
     if (control) {
         libzip().zip_register_progress_callback_with_state(
             zip, 0.002,
-            [](zip_t*, double done, void* state) { static_cast<BackupControl*>(state)->report(done); },
+            [](zip_t*, double done, void* state) { static_cast<WorkProgress*>(state)->report(done); },
             nullptr, control);
         libzip().zip_register_cancel_callback_with_state(
-            zip,
-            [](zip_t*, void* state) { return int(static_cast<BackupControl*>(state)->cancelled.load()); },
+            zip, [](zip_t*, void* state) { return int(static_cast<WorkProgress*>(state)->cancelled.load()); },
             nullptr, control);
     }
     if (libzip().zip_close(zip) == 0)
@@ -334,7 +333,7 @@ QString cutText(const QStringList& cut) {
 } // namespace
 
 BackupOutcome make(const QString& folder, const QString& destination, BackupName::Kind kind,
-                   const QDateTime& made, BackupControl* control) {
+                   const QDateTime& made, WorkProgress* control) {
     if (!zipAvailable())
         return BackupOutcome::failed(zipMissingText());
     const QString shown = QDir::toNativeSeparators(destination);
@@ -418,7 +417,7 @@ void removeLeftovers(const QString& destination) {
     }
 }
 
-QString verify(const QString& path, const QStringList& expected, BackupControl* control) {
+QString verify(const QString& path, const QStringList& expected, WorkProgress* control) {
     if (!zipAvailable())
         return zipMissingText();
     const QString damaged = QStringLiteral("La verifica del backup scritto ha trovato un errore (%1).");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BackupControl.h"
 #include "BackupName.h"
+#include "BackupOutcome.h"
 
 #include <QDateTime>
 #include <QString>
@@ -20,7 +20,7 @@ inline constexpr char kMarker[] = "Zandorio backup ";
 // Backs up the program folder `folder` into `destination` (created when missing), as a backup of
 // `kind` made at `made`.
 BackupOutcome make(const QString& folder, const QString& destination, BackupName::Kind kind,
-                   const QDateTime& made, BackupControl* control = nullptr);
+                   const QDateTime& made, WorkProgress* control = nullptr);
 
 // Removes what backups that never finished left in `destination`: their temporaries, once no
 // backup is writing them.
@@ -28,6 +28,6 @@ void removeLeftovers(const QString& destination);
 
 // Reads every entry of the zip at `path` back, checking its checksum, and compares the entries
 // with `expected`; empty when all is well, otherwise what is wrong.
-QString verify(const QString& path, const QStringList& expected, BackupControl* control = nullptr);
+QString verify(const QString& path, const QStringList& expected, WorkProgress* control = nullptr);
 
 } // namespace BackupWriter

@@ -152,7 +152,7 @@ bool RestoreJournal::commit(const QString& stagingName, const QStringList& files
     return true;
 }
 
-QStringList RestoreJournal::finish(BackupControl* control) {
+QStringList RestoreJournal::finish(WorkProgress* control) {
     const QDir root(m_folder);
     const QDir staging(root.filePath(m_staging));
     QStringList notRestored;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BackupControl.h"
+#include "BackupOutcome.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,7 +31,7 @@ public:
     // Renames each file still staged into place, an archive under its exclusive lock, then removes
     // the staging folder and the journal. The files that could not be put in place are returned;
     // the journal then stays for the next start.
-    QStringList finish(BackupControl* control = nullptr);
+    QStringList finish(WorkProgress* control = nullptr);
     // At start: finishes a restore a crash left decided or discards one that was not, and removes
     // staging folders no restore is using.
     void finishLeftOver();

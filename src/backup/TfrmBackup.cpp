@@ -5,58 +5,26 @@
 #include "BackupSettings.h"
 #include "BackupWriter.h"
 #include "app/Platform.h"
+#include "app/ProgressWork.h"
 #include "storage/ProgramFolder.h"
 #include "storage/StorageError.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace {
 
 const QString kNotCompleted = QStringLiteral("Attenzione: il backup non è stato completato.");
-
-// Runs `work` on a worker thread while the window stays responsive: `bar` follows its progress
-// and `cancel` asks it to stop. The work itself never waits without a bound (an archive's lock
-// is waited for a few seconds at most), so neither does this.
-BackupOutcome runInBackground(QProgressBar* bar, QPushButton* cancel,
-                              const std::function<BackupOutcome(BackupControl&)>& work) {
-    BackupControl control;
-    BackupOutcome outcome;
-    QEventLoop loop;
-    const std::unique_ptr<QThread> thread(QThread::create([&] { outcome = work(control); }));
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, bar, [&] { bar->setValue(control.permille); });
-    const QMetaObject::Connection stop =
-        QObject::connect(cancel, &QPushButton::clicked, [&control] { control.cancelled = true; });
-    bar->setRange(0, 1000);
-    bar->setValue(0);
-    cancel->setEnabled(true);
-    tick.start(100);
-    thread->start();
-    loop.exec();
-    thread->wait();
-    QObject::disconnect(stop);
-    cancel->setEnabled(false);
-    bar->setValue(control.permille);
-    return outcome;
-}
 
 QString sizeText(qint64 bytes) {
     return QLocale(QLocale::Italian).formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
@@ -111,13 +79,6 @@ TfrmBackup::TfrmBackup(QWidget* parent) : Dialog(parent, QStringLiteral("Backup"
     auto* restore = dialogButton(m_controls, "btnRipristina", QStringLiteral("Ripristina"), "edit-undo");
     m_close = dialogButton(this, "btnChiudi", QStringLiteral("Chiudi"), "window-close");
 
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QStringLiteral("prgBackup"));
-    m_progress->setRange(0, 1000);
-    m_progress->setValue(0);
-    m_cancel = dialogButton(this, "btnAnnulla", QStringLiteral("Annulla"), "process-stop");
-    m_cancel->setEnabled(false);
-
     auto* grid = new QGridLayout(m_controls);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(folderLabel, 0, 0);
@@ -130,13 +91,9 @@ TfrmBackup::TfrmBackup(QWidget* parent) : Dialog(parent, QStringLiteral("Backup"
     grid->addWidget(m_list, 3, 0, 1, 3);
     grid->addWidget(m_contents, 4, 0, 1, 2);
     grid->addWidget(restore, 4, 2, Qt::AlignTop);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_progress, 1);
-    bottom->addWidget(m_cancel);
-    bottom->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_controls);
-    layout->addLayout(bottom);
+    layout->addWidget(m_close, 0, Qt::AlignRight);
 
     connect(choose, &QPushButton::clicked, this, &TfrmBackup::chooseFolder);
     connect(m_automatic, &QCheckBox::toggled, this, &TfrmBackup::saveSettings);
@@ -173,22 +130,13 @@ void TfrmBackup::saveSettings() {
     }
 }
 
-BackupOutcome TfrmBackup::runWork(const std::function<BackupOutcome(BackupControl&)>& work) {
-    // While the work runs only "Annulla" answers: the dialog cannot close under it.
-    m_controls->setEnabled(false);
-    m_close->setEnabled(false);
-    const BackupOutcome outcome = runInBackground(m_progress, m_cancel, work);
-    m_controls->setEnabled(true);
-    m_close->setEnabled(true);
-    return outcome;
-}
-
 void TfrmBackup::makeBackup() {
     const QString destination = QDir::fromNativeSeparators(m_folder->text());
     const QDateTime now = platform().now();
-    const BackupOutcome outcome = runWork([&](BackupControl& control) {
-        return BackupWriter::make(ProgramFolder::path(), destination, BackupName::Kind::Manual, now,
-                                  &control);
+    BackupOutcome outcome;
+    runWithProgress(this, QStringLiteral("Backup dei dati in corso..."), [&](WorkProgress& progress) {
+        outcome =
+            BackupWriter::make(ProgramFolder::path(), destination, BackupName::Kind::Manual, now, &progress);
     });
     fillList();
     if (outcome.ok())
@@ -249,8 +197,9 @@ void TfrmBackup::restoreSelected() {
         return;
     const QString destination = QDir::fromNativeSeparators(m_folder->text());
     const QDateTime now = platform().now();
-    const BackupOutcome outcome = runWork([&](BackupControl& control) {
-        return BackupRestore::restore(path, ProgramFolder::path(), destination, now, &control);
+    BackupOutcome outcome;
+    runWithProgress(this, QStringLiteral("Ripristino dei dati in corso..."), [&](WorkProgress& progress) {
+        outcome = BackupRestore::restore(path, ProgramFolder::path(), destination, now, &progress);
     });
     fillList();
     if (outcome.path.isEmpty()) {
@@ -291,24 +240,13 @@ void TfrmBackup::backupAtExit() {
     const BackupSettings settings = BackupSettings::read();
     if (!settings.automaticDue(platform().today()))
         return;
-    Dialog window(nullptr, QStringLiteral("Backup automatico"));
-    window.setObjectName(QStringLiteral("frmBackupAutomatico"));
-    auto* text = new QLabel(QStringLiteral("Backup automatico dei dati in corso..."), &window);
-    auto* bar = new QProgressBar(&window);
-    bar->setObjectName(QStringLiteral("prgBackup"));
-    bar->setMinimumWidth(360);
-    auto* cancel = dialogButton(&window, "btnAnnulla", QStringLiteral("Annulla"), "process-stop");
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(text);
-    layout->addWidget(bar);
-    layout->addWidget(cancel, 0, Qt::AlignRight);
-    window.show();
     const QDateTime now = platform().now();
-    const BackupOutcome outcome = runInBackground(bar, cancel, [&](BackupControl& control) {
-        return BackupWriter::make(ProgramFolder::path(), settings.destination(), BackupName::Kind::Automatic,
-                                  now, &control);
-    });
-    window.hide();
+    BackupOutcome outcome;
+    runWithProgress(nullptr, QStringLiteral("Backup automatico dei dati in corso..."),
+                    [&](WorkProgress& progress) {
+                        outcome = BackupWriter::make(ProgramFolder::path(), settings.destination(),
+                                                     BackupName::Kind::Automatic, now, &progress);
+                    });
     // Older automatic backups go only once the new one has been read back and checked.
     if (outcome.ok())
         settings.pruneAutomatic();

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "BackupControl.h"
+#include "BackupOutcome.h"
 #include "BackupSettings.h"
 #include "app/Dialog.h"
 
-#include <functional>
-
 class QCheckBox;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QStandardItemModel;
@@ -35,7 +32,6 @@ private:
     void showContents(const QString& text);
     void fillList();
     QString selectedPath() const;
-    BackupOutcome runWork(const std::function<BackupOutcome(BackupControl&)>& work);
 
     BackupSettings m_settings; // as last read or saved: only what the user changes is written
     QLabel* m_folder;
@@ -44,8 +40,6 @@ private:
     QStandardItemModel* m_model;
     QTableView* m_list;
     QLabel* m_contents;
-    QProgressBar* m_progress;
-    QPushButton* m_cancel;
     QPushButton* m_close;
     QWidget* m_controls;
 };

@@ -7,7 +7,8 @@ namespace {
 const ZipLibrary* loaded() {
     static ZipLibrary library;
 #define ZANDORIO_ZIP_ENTRY(name) {#name, &library.name},
-    static const bool open = SystemLibrary::open(ZANDORIO_LIBZIP, {ZANDORIO_ZIP_FUNCTIONS(ZANDORIO_ZIP_ENTRY)});
+    static const bool open =
+        SystemLibrary::open(ZANDORIO_LIBZIP, {ZANDORIO_ZIP_FUNCTIONS(ZANDORIO_ZIP_ENTRY)});
 #undef ZANDORIO_ZIP_ENTRY
     return open ? &library : nullptr;
 }
@@ -23,5 +24,6 @@ const ZipLibrary& libzip() {
 }
 
 QString zipMissingText() {
-    return QStringLiteral("La libreria per i file zip (%1) non è installata.").arg(QLatin1String(ZANDORIO_LIBZIP));
+    return QStringLiteral("La libreria per i file zip (%1) non è installata.")
+        .arg(QLatin1String(ZANDORIO_LIBZIP));
 }

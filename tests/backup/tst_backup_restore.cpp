@@ -65,7 +65,7 @@ private Q_SLOTS:
     void backupHoldsTheProgramFilesAndPassesUnzipTest() {
         BackupFolder folder;
         QTemporaryDir destination;
-        BackupControl control;
+        WorkProgress control;
         const BackupOutcome outcome =
             BackupWriter::make(folder.path(), destination.path(), BackupName::Kind::Manual, kMade, &control);
         QVERIFY2(outcome.ok(), qPrintable(outcome.failure));
@@ -161,7 +161,7 @@ private Q_SLOTS:
             QCOMPARE(filesIn(destination.path()), QStringList());
         }
         {
-            BackupControl control;
+            WorkProgress control;
             control.cancelled = true;
             const BackupOutcome outcome = BackupWriter::make(folder.path(), destination.path(),
                                                              BackupName::Kind::Manual, kMade, &control);
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QCOMPARE(contents->receiptsPerYear, (QMap<int, int>{{2024, 2}}));
         QVERIFY(contents->summary().contains("Ingressi 2024: 3"));
 
-        BackupControl control;
+        WorkProgress control;
         const BackupOutcome restored =
             BackupRestore::restore(backup.path, folder.path(), destination, kMade.addSecs(3600), &control);
         QVERIFY2(restored.ok(), qPrintable(restored.failure));
