@@ -37,9 +37,12 @@ public:
 
     virtual ~Platform() = default;
 
+    // The answer a question's Enter key gives.
+    enum class Answer { Yes, No };
+
     virtual void message(Box kind, const QString& text) = 0;
-    // A Yes/No question; true for Yes.
-    virtual bool ask(const QString& text) = 0;
+    // A Yes/No question; true for Yes. Enter answers `preset`, the text keys answer nothing.
+    virtual bool ask(const QString& text, Answer preset = Answer::Yes) = 0;
     // The chosen path, or empty when the user cancels. Filters as the user reads them,
     // "Name (*.a; *.b)" or "Name (*.a *.b)", with "*.*" for every file.
     virtual QString openFileName(const QString& title, const QStringList& filters) = 0;

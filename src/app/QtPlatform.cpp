@@ -83,11 +83,12 @@ void QtPlatform::message(Box kind, const QString& text) {
     box.exec();
 }
 
-bool QtPlatform::ask(const QString& text) {
+bool QtPlatform::ask(const QString& text, Answer preset) {
     QMessageBox box(QMessageBox::Question, kTitle, forDisplay(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
-    QAbstractButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    box.setDefaultButton(preset == Answer::Yes ? yes : no);
     box.exec();
     return box.clickedButton() == yes;
 }

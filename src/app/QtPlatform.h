@@ -14,7 +14,7 @@ public:
     explicit QtPlatform(QString cameraModuleFolder = {});
 
     void message(Box kind, const QString& text) override;
-    bool ask(const QString& text) override;
+    bool ask(const QString& text, Answer preset) override;
     QString openFileName(const QString& title, const QStringList& filters) override;
     QString saveFileName(const QString& title, const QString& filter, const QString& proposedName) override;
     QString folderName(const QString& title, const QString& start) override;

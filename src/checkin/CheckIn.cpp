@@ -50,6 +50,33 @@ CheckIn::Found refused(const QString& why) {
     return found;
 }
 
+// What a text (not empty, blanks at the ends removed) finds in the index: members, or why none.
+struct Search {
+    QList<int> positions;
+    QString refusal;
+};
+
+Search search(CheckInIndex& index, const QString& text) {
+    if (AccessCode::isCode(text)) {
+        const std::optional<AccessCode::Parts> code = AccessCode::parse(text);
+        if (!code || code->position > index.memberCount() ||
+            index.cardNumber(code->position) != code->cardNumber)
+            return {{}, CheckIn::kUnknownCard};
+        return {{code->position}, {}};
+    }
+    if (const QList<int> cards = index.withCardNumber(text); !cards.isEmpty())
+        return {cards, {}};
+    const QList<int> names = index.withNameContaining(text);
+    if (names.isEmpty())
+        return {{},
+                QStringLiteral("Attenzione: nessun iscritto corrisponde alla tessera o al nome indicati.")};
+    if (names.size() > CheckIn::kMaxChoices)
+        return {{},
+                QStringLiteral("Attenzione: troppi iscritti corrispondono al nome indicato. Indicare il nome "
+                               "per intero o il numero di tessera.")};
+    return {names, {}};
+}
+
 CheckIn::Lamp cardLamp(const TSchedaIscritto& member, const QDate& today) {
     const QString expiry = Text::trimBlanks(member.ScadenzaTessera);
     const QDate date = DateText::parse(expiry);
@@ -88,23 +115,14 @@ Found find(CheckInIndex& index, const QString& typed) {
     const QString text = Text::trimBlanks(typed);
     if (text.isEmpty())
         return {};
-    if (AccessCode::isCode(text)) {
-        const std::optional<AccessCode::Parts> code = AccessCode::parse(text);
-        if (!code || code->position > index.memberCount() ||
-            index.cardNumber(code->position) != code->cardNumber)
-            return refused(kUnknownCard);
-        return choicesOf({code->position});
+    Search found = search(index, text);
+    // The index may keep what an overwrite at another desk has just replaced: the members found are
+    // read back at their positions, and a text that finds nobody is looked for in a fresh read.
+    if (!found.refusal.isEmpty() || !index.confirms(found.positions)) {
+        index.forgetMembers();
+        found = search(index, text);
     }
-    if (const QList<int> cards = index.withCardNumber(text); !cards.isEmpty())
-        return choicesOf(cards);
-    const QList<int> names = index.withNameContaining(text);
-    if (names.isEmpty())
-        return refused(
-            QStringLiteral("Attenzione: nessun iscritto corrisponde alla tessera o al nome indicati."));
-    if (names.size() > kMaxChoices)
-        return refused(QStringLiteral("Attenzione: troppi iscritti corrispondono al nome indicato. Indicare "
-                                      "il nome per intero o il numero di tessera."));
-    return choicesOf(names);
+    return found.refusal.isEmpty() ? choicesOf(found.positions) : refused(found.refusal);
 }
 
 std::optional<Member> load(int position) {

@@ -34,7 +34,8 @@ inline const QString kUnknownCard = QStringLiteral("Attenzione: tessera non rico
 
 // The check-in code by its position, checked against that member's card number; otherwise a card
 // number exactly; otherwise the names that hold the text. A text with a control character anywhere
-// (a scanner set up wrongly) is refused as a whole; blanks alone find nothing. Raises StorageError.
+// (a scanner set up wrongly) is refused as a whole; blanks alone find nothing. The members found are
+// checked against the archive, and the archive read again when they differ. Raises StorageError.
 Found find(CheckInIndex& index, const QString& typed);
 
 // The member at `position` and their register data; nothing past the archive's end. Raises

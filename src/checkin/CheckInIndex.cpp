@@ -161,11 +161,30 @@ QList<int> CheckInIndex::withNameContaining(const QString& text) {
     return found;
 }
 
-std::optional<CheckInIndex::LastEntry> CheckInIndex::lastEntry(const QString& registerPath,
-                                                               const TSchedaIscritto& member) {
-    refreshEntries(registerPath);
-    const QByteArray name = folded(Text::toWin1252(Text::trimBlanks(member.CognomeNome)));
-    const QByteArray card = Text::toWin1252(Text::trimBlanks(member.NumeroTessera));
+bool CheckInIndex::confirms(const QList<int>& positions) {
+    if (positions.isEmpty())
+        return true;
+    ArchiveFile file(TSchedaIscritto::path(), TSchedaIscritto::Size);
+    file.open(ArchiveFile::Access::Read);
+    const int count = file.count();
+    for (int position : positions) {
+        if (position < 1 || position > count || std::size_t(position) > m_memberCards.size())
+            return false;
+        file.seek(position);
+        const QByteArray record = file.read();
+        const std::size_t at = std::size_t(position) - 1;
+        if (kMemberCard.text(record) != view(m_memberText, m_memberCards[at]) ||
+            folded(kMemberName.text(record)) != view(m_memberText, m_memberNames[at]))
+            return false;
+    }
+    return true;
+}
+
+void CheckInIndex::forgetMembers() {
+    m_membersStamp = {};
+}
+
+const CheckInIndex::EntryRow* CheckInIndex::latestOf(QByteArrayView name, QByteArrayView card) const {
     const EntryRow* latest = nullptr;
     qint64 latestWhen = 0;
     for (const EntryRow& row : m_entries) {
@@ -176,6 +195,34 @@ std::optional<CheckInIndex::LastEntry> CheckInIndex::lastEntry(const QString& re
             latest = &row;
             latestWhen = when;
         }
+    }
+    return latest;
+}
+
+bool CheckInIndex::holds(const EntryRow& row) const {
+    ArchiveFile file(m_registerPath, TSchedaIngresso::Size);
+    file.open(ArchiveFile::Access::Read);
+    if (row.position > file.count())
+        return false;
+    file.seek(row.position);
+    const QByteArray record = file.read();
+    return folded(kEntryName.text(record)) == view(m_entryText, row.name) &&
+           kEntryCard.text(record) == view(m_entryText, row.card) &&
+           kEntryDate.text(record) == view(m_entryText, row.date) &&
+           kEntryTime.text(record) == view(m_entryText, row.time) &&
+           kEntryRemaining.text(record) == view(m_entryText, row.remaining);
+}
+
+std::optional<CheckInIndex::LastEntry> CheckInIndex::lastEntry(const QString& registerPath,
+                                                               const TSchedaIscritto& member) {
+    refreshEntries(registerPath);
+    const QByteArray name = folded(Text::toWin1252(Text::trimBlanks(member.CognomeNome)));
+    const QByteArray card = Text::toWin1252(Text::trimBlanks(member.NumeroTessera));
+    const EntryRow* latest = latestOf(name, card);
+    if (latest && !holds(*latest)) {
+        m_registerPath.clear();
+        refreshEntries(registerPath);
+        latest = latestOf(name, card);
     }
     if (!latest)
         return std::nullopt;

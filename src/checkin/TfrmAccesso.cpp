@@ -1,11 +1,13 @@
 #include "TfrmAccesso.h"
 
+#include "CheckInGuide.h"
 #include "CheckInSettings.h"
 #include "QrReader.h"
 #include "app/ArchiveMessages.h"
 #include "app/CommandBar.h"
 #include "app/Platform.h"
 #include "app/StatusLine.h"
+#include "app/TfrmGuida.h"
 #include "entries/EntryChecks.h"
 #include "entries/TSchedaIngresso.h"
 #include "members/MemberPhoto.h"
@@ -15,12 +17,15 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QShowEvent>
+#include <QStackedWidget>
 #include <QStringListModel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,11 +37,17 @@ using CheckIn::Light;
 constexpr Command kCommands[] = {
     {"cmdRegistra", "Registra ingresso", "document-save", "Registra l'ingresso dell'iscritto mostrato."},
     {"cmdWebcam", "Leggi con la webcam", "camera-web", "Legge il codice QR della tessera con la webcam."},
+    {"cmdGuida", "Guida", "help-contents", "Visualizza la pagina della guida sensibile al contesto."},
     {"cmdEsci", "Esci", "application-exit", "Esci da questa schermata di lavoro."},
 };
 
 constexpr int kLastShown = 10;
 constexpr QSize kPhotoSize{240, 308};
+// The list of members to choose from shows at least this many lines.
+constexpr int kChoiceLines = 5;
+
+const QString kReady = QStringLiteral("Pronto per registrare un nuovo ingresso...");
+const QString kPressEnter = QStringLiteral("Premere Invio per registrare l'ingresso.");
 
 const QString kNoCamera = QStringLiteral("Attenzione: nessuna webcam rilevata.\r\n\r\n"
                                          "Collegare una webcam al computer e riprovare.");
@@ -52,13 +63,20 @@ QLabel* makeLabel(QWidget* parent, const char* name, int points, bool bold = fal
 }
 
 // A list of `model`'s lines that the user reads and chooses from, never edits.
-QListView* makeList(QWidget* parent, const char* name, const QString& accessibleName, QAbstractItemModel* model) {
+QListView* makeList(QWidget* parent, const char* name, const QString& accessibleName,
+                    QAbstractItemModel* model) {
     auto* list = new QListView(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setAccessibleName(accessibleName);
     list->setModel(model);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return list;
+}
+
+// What a key typed by a scanner or by the desk adds to a text, rather than moving or choosing.
+bool isTyping(const QKeyEvent& key) {
+    return !key.text().isEmpty() && key.text().front().isPrint() &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 QString colourOf(Light light) {
@@ -75,13 +93,18 @@ QString colourOf(Light light) {
     return QStringLiteral("#B0B0B0");
 }
 
-// A light: a round lamp in its colour, with the state in words beside it for whoever cannot tell
-// the colours apart (and for screen readers).
-void showLamp(QLabel* lamp, QLabel* words, const CheckIn::Lamp& state) {
-    lamp->setStyleSheet(QStringLiteral("background: %1; border-radius: 18px;").arg(colourOf(state.light)));
-    lamp->setProperty("light", int(state.light));
-    lamp->setAccessibleName(state.text);
-    words->setText(state.text);
+QString nameOf(Light light) {
+    switch (light) {
+    case Light::Green:
+        return QStringLiteral("luce verde");
+    case Light::Yellow:
+        return QStringLiteral("luce gialla");
+    case Light::Red:
+        return QStringLiteral("luce rossa");
+    case Light::Grey:
+        break;
+    }
+    return QStringLiteral("luce grigia");
 }
 
 } // namespace
@@ -90,9 +113,8 @@ TfrmAccesso::TfrmAccesso() {
     setObjectName(QStringLiteral("frmAccesso"));
     setWindowTitle(QStringLiteral(" Zandorio - Accesso rapido"));
 
-    auto* panInfo = new StatusLine(QStringLiteral("Pronto per registrare un nuovo ingresso..."), this);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    m_commands = new CommandBar(kCommands, panInfo, this);
+    m_panInfo = new StatusLine(kReady, this);
+    m_commands = new CommandBar(kCommands, m_panInfo, this);
     m_lblAnno = makeLabel(this, "lblAnno", 14, true);
 
     m_txtTessera = new QLineEdit(this);
@@ -107,7 +129,8 @@ TfrmAccesso::TfrmAccesso() {
     m_choices = new QStringListModel(this);
     m_lstScelta = makeList(this, "lstScelta", QStringLiteral("Iscritti trovati"), m_choices);
     m_lstScelta->setFont(big);
-    m_lstScelta->hide();
+    m_lstScelta->installEventFilter(this);
+    m_txtTessera->installEventFilter(this);
 
     m_imgFoto = new PhotoFrame(kPhotoSize, this);
     m_imgFoto->setObjectName(QStringLiteral("imgFoto"));
@@ -118,23 +141,20 @@ TfrmAccesso::TfrmAccesso() {
     auto* lights = new QGridLayout;
     lights->setHorizontalSpacing(16);
     const auto addLight = [&](const QString& caption, const char* lamp, const char* words, int row) {
-        auto* l = makeLabel(this, lamp, 18);
-        l->setFixedSize(36, 36);
-        auto* w = makeLabel(this, words, 22, true);
+        const LightRow light{caption, makeLabel(this, lamp, 18), makeLabel(this, words, 22, true)};
+        light.lamp->setFixedSize(36, 36);
         auto* c = new QLabel(caption, this);
-        c->setFont(w->font());
-        c->setBuddy(w);
-        lights->addWidget(l, row, 0);
+        c->setFont(light.words->font());
+        c->setBuddy(light.words);
+        lights->addWidget(light.lamp, row, 0);
         lights->addWidget(c, row, 1);
-        lights->addWidget(w, row, 2);
-        return std::pair{l, w};
+        lights->addWidget(light.words, row, 2);
+        return light;
     };
-    std::tie(m_lblLuceTessera, m_lblTessera) =
-        addLight(QStringLiteral("Tessera"), "lblLuceTessera", "lblTesseraStato", 0);
-    std::tie(m_lblLuceCertificato, m_lblCertificato) =
+    m_tessera = addLight(QStringLiteral("Tessera"), "lblLuceTessera", "lblTesseraStato", 0);
+    m_certificato =
         addLight(QStringLiteral("Certificato medico"), "lblLuceCertificato", "lblCertificatoStato", 1);
-    std::tie(m_lblLuceIngressi, m_lblIngressi) =
-        addLight(QStringLiteral("Ingressi rimanenti"), "lblLuceIngressi", "lblIngressiStato", 2);
+    m_ingressi = addLight(QStringLiteral("Ingressi rimanenti"), "lblLuceIngressi", "lblIngressiStato", 2);
     m_lblUltimoIngresso = makeLabel(this, "lblUltimoIngresso", 18, true);
     auto* lastCaption = new QLabel(QStringLiteral("Ultimo ingresso"), this);
     lastCaption->setFont(m_lblUltimoIngresso->font());
@@ -149,10 +169,19 @@ TfrmAccesso::TfrmAccesso() {
     who->addSpacing(12);
     who->addLayout(lights);
     who->addStretch();
-    auto* member = new QHBoxLayout;
+    m_panIscritto = new QWidget(this);
+    m_panIscritto->setObjectName(QStringLiteral("panIscritto"));
+    auto* member = new QHBoxLayout(m_panIscritto);
+    member->setContentsMargins(0, 0, 0, 0);
     member->addWidget(m_imgFoto);
     member->addSpacing(24);
     member->addLayout(who, 1);
+    // Nobody is shown while the list is open: the list takes the member's place, where it has
+    // room for its lines on the smallest screens.
+    m_panEsito = new QStackedWidget(this);
+    m_panEsito->setObjectName(QStringLiteral("panEsito"));
+    m_panEsito->addWidget(m_panIscritto);
+    m_panEsito->addWidget(m_lstScelta);
 
     m_txtIncaricato = new QLineEdit(this);
     m_txtIncaricato->setObjectName(QStringLiteral("txtIncaricato"));
@@ -182,22 +211,23 @@ TfrmAccesso::TfrmAccesso() {
     layout->addWidget(m_commands);
     layout->addWidget(m_lblAnno);
     layout->addLayout(field);
-    layout->addWidget(m_lstScelta);
-    layout->addLayout(member, 1);
+    layout->addWidget(m_panEsito, 1);
     layout->addLayout(desk);
     layout->addWidget(lblUltimi);
     layout->addWidget(m_lstUltimi);
-    layout->addWidget(panInfo);
+    layout->addWidget(m_panInfo);
 
     connect(m_txtTessera, &QLineEdit::returnPressed, this, &TfrmAccesso::txtTesseraReturn);
     connect(m_lstScelta, &QListView::activated, this, [this](const QModelIndex& index) {
+        closeChoices();
         if (index.row() >= 0 && index.row() < m_choicePositions.size())
             showMember(m_choicePositions[index.row()]);
-        m_lstScelta->hide();
         readyForNext();
     });
     connect(m_commands->button("cmdRegistra"), &QToolButton::clicked, this, &TfrmAccesso::cmdRegistraClick);
     connect(m_commands->button("cmdWebcam"), &QToolButton::clicked, this, &TfrmAccesso::cmdWebcamClick);
+    connect(m_commands->button("cmdGuida"), &QToolButton::clicked, this,
+            [this] { showGuide(this, CheckInGuide::kTitle, CheckInGuide::kText); });
     connect(m_commands->button("cmdEsci"), &QToolButton::clicked, this, &QWidget::close);
     connect(m_chkBloccaCertificato, &QCheckBox::clicked, this, &TfrmAccesso::chkBloccaToggled);
     clearMember();
@@ -218,7 +248,7 @@ void TfrmAccesso::showEvent(QShowEvent* event) {
     m_chkBloccaCertificato->setChecked(CheckInSettings::refuseWithoutCertificate());
     m_txtIncaricato->setText(CheckInSettings::deskPerson());
     m_lblAnno->setText(QStringLiteral("Registro ingressi anno %1").arg(platform().today().year()));
-    m_lstScelta->hide();
+    closeChoices();
     clearMember();
     readyForNext();
 }
@@ -226,6 +256,25 @@ void TfrmAccesso::showEvent(QShowEvent* event) {
 void TfrmAccesso::closeEvent(QCloseEvent* event) {
     stopCamera();
     QWidget::closeEvent(event);
+}
+
+bool TfrmAccesso::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || m_panEsito->currentWidget() != m_lstScelta)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+        closeChoices();
+        readyForNext();
+        return true;
+    }
+    // A card scanned while the list has the focus is typed into the field, as any other text: the
+    // list's own typing would pick a member by the first letters and lose the card.
+    if (watched == m_lstScelta && isTyping(*key)) {
+        m_txtTessera->setFocus();
+        QCoreApplication::sendEvent(m_txtTessera, event);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmAccesso::readyForNext() {
@@ -249,7 +298,7 @@ void TfrmAccesso::txtTesseraReturn() {
 }
 
 void TfrmAccesso::find(const QString& text) {
-    m_lstScelta->hide();
+    closeChoices();
     CheckIn::Found found;
     try {
         found = CheckIn::find(m_index, text);
@@ -282,10 +331,16 @@ void TfrmAccesso::showChoices(const QList<CheckIn::Found::Choice>& choices) {
         m_choicePositions << choice.position;
     }
     m_choices->setStringList(lines);
-    m_lstScelta->show();
+    m_lstScelta->setMinimumHeight(kChoiceLines * m_lstScelta->sizeHintForRow(0) +
+                                  2 * m_lstScelta->frameWidth());
+    m_panEsito->setCurrentWidget(m_lstScelta);
     m_lstScelta->setCurrentIndex(m_choices->index(0));
     m_lstScelta->setFocus();
     m_txtTessera->clear();
+}
+
+void TfrmAccesso::closeChoices() {
+    m_panEsito->setCurrentWidget(m_panIscritto);
 }
 
 void TfrmAccesso::showMember(int position) {
@@ -312,10 +367,30 @@ void TfrmAccesso::showMember(int position) {
     const QString practitioner = Text::trimBlanks(member->record.Praticante);
     m_lblPraticante->setText(practitioner.isEmpty() ? QString()
                                                     : QStringLiteral("Praticante: ") + practitioner);
-    showLamp(m_lblLuceTessera, m_lblTessera, status.card);
-    showLamp(m_lblLuceCertificato, m_lblCertificato, status.certificate);
-    showLamp(m_lblLuceIngressi, m_lblIngressi, status.entries);
+    showStatus(status);
+}
+
+void TfrmAccesso::showStatus(const CheckIn::Status& status) {
+    QStringList said{m_lblNome->text()};
+    // A light: a round lamp in its colour, with the state in words beside it for whoever cannot
+    // tell the colours apart, and both in the lamp's name for screen readers.
+    const std::pair<const LightRow&, const CheckIn::Lamp&> lights[] = {
+        {m_tessera, status.card}, {m_certificato, status.certificate}, {m_ingressi, status.entries}};
+    for (const auto& [row, lamp] : lights) {
+        row.lamp->setStyleSheet(
+            QStringLiteral("background: %1; border-radius: 18px;").arg(colourOf(lamp.light)));
+        row.lamp->setProperty("light", int(lamp.light));
+        const QString spoken = row.caption + QStringLiteral(": ") + nameOf(lamp.light) +
+                               (lamp.text.isEmpty() ? QString() : QStringLiteral(", ") + lamp.text);
+        row.lamp->setAccessibleName(spoken);
+        row.words->setText(lamp.text);
+        said << spoken;
+    }
     m_lblUltimoIngresso->setText(status.lastEntry);
+    said << QStringLiteral("Ultimo ingresso: ") + status.lastEntry << kPressEnter;
+    // The focus stays in the field for the next card, so the result is told there.
+    m_txtTessera->setAccessibleDescription(said.join(QStringLiteral(". ")));
+    m_panInfo->setText(kPressEnter);
 }
 
 void TfrmAccesso::clearMember() {
@@ -324,10 +399,15 @@ void TfrmAccesso::clearMember() {
     m_imgFoto->showBlank();
     m_lblNome->clear();
     m_lblPraticante->clear();
-    for (QLabel* lamp : {m_lblLuceTessera, m_lblLuceCertificato, m_lblLuceIngressi})
-        lamp->setStyleSheet(QString());
-    for (QLabel* words : {m_lblTessera, m_lblCertificato, m_lblIngressi, m_lblUltimoIngresso})
-        words->clear();
+    for (const LightRow* row : {&m_tessera, &m_certificato, &m_ingressi}) {
+        row->lamp->setStyleSheet(QString());
+        row->lamp->setProperty("light", QVariant());
+        row->lamp->setAccessibleName(QString());
+        row->words->clear();
+    }
+    m_lblUltimoIngresso->clear();
+    m_txtTessera->setAccessibleDescription(QString());
+    m_panInfo->setText(kReady);
 }
 
 void TfrmAccesso::cmdRegistraClick() {
@@ -336,23 +416,37 @@ void TfrmAccesso::cmdRegistraClick() {
         return;
     }
     const QString path = registerPath();
+    std::optional<CheckIn::Member> member;
     std::optional<CheckInIndex::LastEntry> last;
     try {
-        // Read again: another desk may have checked the same member in meanwhile.
-        last = m_index.lastEntry(path, m_member->record);
+        // Read again: another desk may have renewed the card or the certificate, or checked the same
+        // member in, meanwhile.
+        member = CheckIn::load(m_member->position);
+        if (member)
+            last = m_index.lastEntry(path, member->record);
     } catch (const StorageError&) {
         platform().message(Platform::Box::Error, ArchiveMessages::kFailure);
         readyForNext();
         return;
     }
+    if (!member || member->record.CognomeNome != m_member->record.CognomeNome ||
+        member->record.NumeroTessera != m_member->record.NumeroTessera) {
+        clearMember();
+        fail(CheckIn::kUnknownCard);
+        return;
+    }
+    m_member = member;
     const CheckIn::Status status =
-        CheckIn::status(*m_member, last, platform().today(), m_chkBloccaCertificato->isChecked());
+        CheckIn::status(*member, last, platform().today(), m_chkBloccaCertificato->isChecked());
+    showStatus(status);
     if (!status.refusal.isEmpty()) {
         fail(status.refusal);
         return;
     }
+    // No is preset: the next member's card, scanned before the clerk has read the question, ends
+    // with an Enter that must not let this entry in.
     for (const QString& question : status.questions)
-        if (!platform().ask(question)) {
+        if (!platform().ask(question, Platform::Answer::No)) {
             readyForNext();
             return;
         }
@@ -379,6 +473,9 @@ void TfrmAccesso::cmdRegistraClick() {
         }
     }
     m_lblUltimoIngresso->setText(Text::trimBlanks(entry.DataIngresso + u' ' + entry.OraIngresso));
+    m_txtTessera->setAccessibleDescription(QStringLiteral("Ingresso registrato: ") + m_lblNome->text() +
+                                           QStringLiteral(", ore ") + entry.OraIngresso + u'.');
+    m_panInfo->setText(kReady);
     QStringList lines = m_lastTen->stringList();
     lines.prepend(entry.OraIngresso + QStringLiteral("  ") + Text::trimBlanks(entry.CognomeNome) +
                   (entry.IngressiRimanenti.isEmpty()

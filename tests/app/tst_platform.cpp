@@ -10,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QLibrary>
 #include <QMediaDevices>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,6 +78,33 @@ private Q_SLOTS:
         });
         QCOMPARE(QtPlatform().openFileName(QStringLiteral("Foto"), {QStringLiteral("Immagine JPEG (*.jpg)")}),
                  QString());
+    }
+
+    // Enter answers the preset; text typed into an open question, a card scanned by a desk that
+    // has not looked up, answers nothing.
+    void questionsOpenOnTheirPreset_data() {
+        QTest::addColumn<bool>("yesPreset");
+        QTest::newRow("Sì") << true;
+        QTest::newRow("No") << false;
+    }
+    void questionsOpenOnTheirPreset() {
+        QFETCH(bool, yesPreset);
+        QString preset;
+        bool openAfterTyping = false;
+        inspectNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            preset = box->defaultButton()->text();
+            QWidget* keys = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClicks(keys, QStringLiteral("ZANDORIO:1:0101"));
+            openAfterTyping = box->isVisible();
+            QTest::keyClick(keys, Qt::Key_Return);
+        });
+        QCOMPARE(QtPlatform().ask(QStringLiteral("Registrare comunque l'ingresso?"),
+                                  yesPreset ? Platform::Answer::Yes : Platform::Answer::No),
+                 yesPreset);
+        QCOMPARE(preset, QString::fromUtf8(yesPreset ? "Sì" : "No"));
+        QVERIFY(openAfterTyping);
     }
 
     void qtButtonsSpeakItalian() {

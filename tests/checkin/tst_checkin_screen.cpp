@@ -1,4 +1,5 @@
 #include "CheckInFixture.h"
+#include "NextModal.h"
 #include "ScreenDriver.h"
 #include "TestMain.h"
 #include "cards/CardQr.h"
@@ -9,13 +10,19 @@
 #include "members/MemberPhoto.h"
 #include "members/PhotoFrame.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QListView>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QStringListModel>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -28,22 +35,49 @@ const QString kExpiredQuestion = QString::fromUtf8(
 // entry), Bianchi (certificate expired) and Bianca (no register data).
 struct AccessoFixture : CheckInFixture, ScreenDriver<TfrmAccesso> {
     AccessoFixture() {
-        seedMembers({CheckInFixture::member(QStringLiteral("Rossi Mario"), QStringLiteral("T-1")),
-                     CheckInFixture::member(QStringLiteral("Bianchi Zeno"), QStringLiteral("T-2"),
-                                            QStringLiteral("03/11/2025")),
-                     CheckInFixture::member(QStringLiteral("Bianca Neve"), QStringLiteral("T-3"))});
-        seedRegister({CheckInFixture::entry(QStringLiteral("Rossi Mario"), QStringLiteral("T-1"), "04",
-                                            "Marzo", "18:00", QStringLiteral("5"))});
+        seedMembers(members());
+        seedRegister({lastEntryOfRossi(QStringLiteral("5"))});
         show();
     }
-
-    // Types what a scanner types: the text, then Enter.
-    void scan(const QString& text) const {
-        field("txtTessera")->setText(text);
-        QTest::keyClick(field("txtTessera"), Qt::Key_Return);
+    static QList<TSchedaIscritto> members() {
+        return {CheckInFixture::member(QStringLiteral("Rossi Mario"), QStringLiteral("T-1")),
+                CheckInFixture::member(QStringLiteral("Bianchi Zeno"), QStringLiteral("T-2"),
+                                       QStringLiteral("03/11/2025")),
+                CheckInFixture::member(QStringLiteral("Bianca Neve"), QStringLiteral("T-3"))};
     }
-    void enter() const { QTest::keyClick(field("txtTessera"), Qt::Key_Return); }
+    static TSchedaIngresso lastEntryOfRossi(const QString& remaining) {
+        return CheckInFixture::entry(QStringLiteral("Rossi Mario"), QStringLiteral("T-1"), "04", "Marzo",
+                                     "18:00", remaining);
+    }
+
+    // Types into whatever has the focus, as the keyboard and the scanner do.
+    static void type(const QString& text) { QTest::keyClicks(static_cast<QWidget*>(nullptr), text); }
+    static void press(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
+    // What a scanner types: the text, then Enter.
+    static void scan(const QString& text) {
+        type(text);
+        enter();
+    }
+    static void enter() { press(Qt::Key_Return); }
     int light(const char* name) const { return find<QLabel>(name)->property("light").toInt(); }
+    // What a screen reader reads of a control.
+    QString spoken(const char* name, QAccessible::Text what = QAccessible::Name) const {
+        return QAccessible::queryAccessibleInterface(control(name))->text(what);
+    }
+    // Another desk overwrites a whole archive with as many records, within the same second of the
+    // clock of a FAT stick: the file keeps its size and modification time.
+    void overwriteInPlace(const QString& name, const std::function<void()>& write) const {
+        const QString path = folder.path(name);
+        const QDateTime modified = QFileInfo(path).lastModified();
+        const qint64 size = QFileInfo(path).size();
+        write();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(QFileInfo(path).size(), size);
+        QCOMPARE(QFileInfo(path).lastModified(), modified);
+    }
     QStringList lastTen() const {
         return qobject_cast<QStringListModel*>(find<QListView>("lstUltimi")->model())->stringList();
     }
@@ -104,20 +138,27 @@ private Q_SLOTS:
         QCOMPARE(f.text("lblUltimoIngresso"), QStringLiteral("05/03/2026 09:30"));
     }
 
+    // A red light asks first, with No preset: the Enter that ends the next member's card, scanned
+    // while the question is open, lets nobody in.
     void expiredCertificateAsksFirst() {
         AccessoFixture f;
-        f.fake->answers.enqueue(false);
         f.scan(QStringLiteral("T-2"));
         QCOMPARE(f.light("lblLuceCertificato"), int(CheckIn::Light::Red));
         QCOMPARE(f.text("lblCertificatoStato"), QStringLiteral("scaduto il 03/11/2025"));
-        f.click("cmdRegistra");
+        f.enter(); // and Enter again, on the question
         QCOMPARE(f.fake->questions, QStringList{kExpiredQuestion});
         QCOMPARE(f.register_().size(), 1);
+        QCOMPARE(f.text("lblNome"), QStringLiteral("Bianchi Zeno"));
         f.readyForNext();
+
+        f.fake->answers.enqueue(false);
+        f.click("cmdRegistra");
+        QCOMPARE(f.fake->questions.size(), 2);
+        QCOMPARE(f.register_().size(), 1);
 
         f.fake->answers.enqueue(true);
         f.enter();
-        QCOMPARE(f.fake->questions.size(), 2);
+        QCOMPARE(f.fake->questions.size(), 3);
         QCOMPARE(f.register_().size(), 2);
         QCOMPARE(f.register_()[1].CognomeNome, QStringLiteral("Bianchi Zeno"));
     }
@@ -168,6 +209,147 @@ private Q_SLOTS:
         QCOMPARE(f.text("lblNome"), QStringLiteral("Bianchi Zeno"));
         QVERIFY(!list->isVisible());
         f.readyForNext();
+    }
+
+    // Part of a name finds two members; the card scanned next goes to the field, whatever has the
+    // focus, and shows its own member.
+    void aCardScannedWhileTheListIsOpenShowsItsMember() {
+        AccessoFixture f;
+        auto* list = f.find<QListView>("lstScelta");
+        f.scan(QStringLiteral("bianc"));
+        QVERIFY(list->hasFocus());
+        f.scan(AccessCode::text(1, QStringLiteral("T-1")));
+        QVERIFY(!list->isVisible());
+        QCOMPARE(f.text("lblNome"), QStringLiteral("Rossi Mario"));
+        f.readyForNext();
+        f.enter();
+        QCOMPARE(f.register_().size(), 2);
+        QCOMPARE(f.register_()[1].CognomeNome, QStringLiteral("Rossi Mario"));
+
+        // Typing on the list goes on in the field; Esc closes the list, from the one or the other.
+        for (const bool typedFirst : {false, true}) {
+            f.scan(QStringLiteral("bianc"));
+            QVERIFY(list->isVisible());
+            if (typedFirst) {
+                f.type(QStringLiteral("ro"));
+                QCOMPARE(f.text("txtTessera"), QStringLiteral("ro"));
+                QVERIFY(f.field("txtTessera")->hasFocus());
+            }
+            f.press(Qt::Key_Escape);
+            QVERIFY(!list->isVisible());
+            QCOMPARE(f.text("lblNome"), QString());
+            f.readyForNext();
+        }
+    }
+
+    // Many names match on the smallest screen of a desk: the list shows five of them at least.
+    void theListShowsFiveLinesOnASmallScreen() {
+        AccessoFixture f;
+        QList<TSchedaIscritto> members;
+        for (int i = 1; i <= 8; ++i)
+            members << CheckInFixture::member(QStringLiteral("Socio %1").arg(i),
+                                              QStringLiteral("S-%1").arg(i));
+        f.seedMembers(members);
+        // Maximised on 1366 x 768, less the title bar and the desktop's panel.
+        const QSize window(1366, 700);
+        f.screen.resize(window);
+        f.scan(QStringLiteral("socio"));
+        f.screen.layout()->activate();
+        QCOMPARE(f.screen.size(), window);
+        auto* list = f.find<QListView>("lstScelta");
+        QCOMPARE(list->model()->rowCount(), 8);
+        for (int row = 0; row < 5; ++row)
+            QVERIFY(list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0))));
+    }
+
+    // A screen reader hears each result from the field, which keeps the focus, and never a light
+    // that is no longer shown.
+    void theScreenReaderHearsWhatIsShown() {
+        AccessoFixture f;
+        f.scan(QStringLiteral("T-2"));
+        const QString certificate = QStringLiteral("Certificato medico: luce rossa, scaduto il 03/11/2025");
+        QCOMPARE(f.spoken("lblLuceCertificato"), certificate);
+        QCOMPARE(
+            f.spoken("txtTessera", QAccessible::Description),
+            QStringLiteral("Bianchi Zeno. Tessera: luce verde, valida fino al 31/08/2026. ") + certificate +
+                QStringLiteral(". Ingressi rimanenti: luce grigia. Ultimo ingresso: Nessuno. Premere Invio "
+                               "per registrare l'ingresso."));
+        f.readyForNext();
+        // Cleared by an unknown card, and by the list of names to choose from.
+        for (const QString& typed : {AccessCode::text(9, QStringLiteral("T-1")), QStringLiteral("bianc")}) {
+            f.scan(QStringLiteral("T-2"));
+            QVERIFY(!f.spoken("lblLuceCertificato").isEmpty());
+            f.scan(typed);
+            for (const char* lamp : {"lblLuceTessera", "lblLuceCertificato", "lblLuceIngressi"})
+                QCOMPARE(f.spoken(lamp), QString());
+            QCOMPARE(f.spoken("txtTessera", QAccessible::Description), QString());
+        }
+    }
+
+    // A new clerk reads in the status line that Enter registers; the guide explains the screen.
+    void theStatusLineAndTheGuideTellHowItWorks() {
+        AccessoFixture f;
+        const QString ready = QStringLiteral("Pronto per registrare un nuovo ingresso...");
+        QCOMPARE(f.text("panInfo"), ready);
+        f.scan(QStringLiteral("T-1"));
+        QCOMPARE(f.text("panInfo"), QStringLiteral("Premere Invio per registrare l'ingresso."));
+        f.enter();
+        QCOMPARE(f.register_().size(), 2);
+        QCOMPARE(f.text("panInfo"), ready);
+        QCOMPARE(f.spoken("txtTessera", QAccessible::Description),
+                 QStringLiteral("Ingresso registrato: Rossi Mario, ore 09:30."));
+
+        QString title;
+        QString text;
+        inspectNextModal([&](QWidget* guide) {
+            title = guide->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text();
+            text = guide->findChild<QPlainTextEdit*>(QStringLiteral("txtGuida"))->toPlainText();
+        });
+        f.click("cmdGuida");
+        QCOMPARE(title, QStringLiteral("App Accesso Rapido"));
+        QVERIFY(text.contains(QStringLiteral("premere di nuovo Invio")));
+        QVERIFY(text.contains(QStringLiteral("la risposta proposta è No")));
+        // The field gets the focus back with the window.
+        QCOMPARE(f.screen.focusWidget(), f.control("txtTessera"));
+    }
+
+    // Another desk changes an archive in place within the two seconds a FAT stick's clock tells
+    // apart: this desk sees the change all the same.
+    void anOverwriteAtAnotherDeskIsSeen() {
+        AccessoFixture f;
+        f.scan(QStringLiteral("T-1"));
+        QCOMPARE(f.text("lblIngressiStato"), QStringLiteral("4"));
+        // The last entry's remaining entries corrected on the entry screen.
+        f.overwriteInPlace(QStringLiteral("2026.ing"),
+                           [&] { f.seedRegister({AccessoFixture::lastEntryOfRossi(QStringLiteral("0"))}); });
+        f.scan(QStringLiteral("T-1"));
+        QCOMPARE(f.light("lblLuceIngressi"), int(CheckIn::Light::Red));
+        QCOMPARE(f.text("lblIngressiStato"), QStringLiteral("esauriti"));
+
+        // A new card number on the member card: the old card finds nobody, the new one the member.
+        QList<TSchedaIscritto> members = AccessoFixture::members();
+        members[2].NumeroTessera = QStringLiteral("T-7");
+        f.overwriteInPlace(QString::fromLatin1(TSchedaIscritto::FileName), [&] { f.seedMembers(members); });
+        f.scan(AccessCode::text(3, QStringLiteral("T-3")));
+        QCOMPARE(f.fake->takeMessages(), (QList<FakePlatform::Shown>{{Box::Warning, CheckIn::kUnknownCard}}));
+        QCOMPARE(f.text("lblNome"), QString());
+        f.overwriteInPlace(QString::fromLatin1(TSchedaIscritto::FileName), [&] {
+            members[2].NumeroTessera = QStringLiteral("T-8");
+            f.seedMembers(members);
+        });
+        f.scan(QStringLiteral("T-8"));
+        QCOMPARE(f.text("lblNome"), QStringLiteral("Bianca Neve"));
+
+        // A certificate renewed while its member is shown: Enter lets the member in without asking.
+        f.scan(QStringLiteral("T-2"));
+        QCOMPARE(f.light("lblLuceCertificato"), int(CheckIn::Light::Red));
+        members[1].ScadenzaCertificato = QStringLiteral("31/12/2026");
+        f.overwriteInPlace(QString::fromLatin1(TSchedaIscritto::FileName), [&] { f.seedMembers(members); });
+        f.enter();
+        QVERIFY(f.fake->questions.isEmpty());
+        QCOMPARE(f.light("lblLuceCertificato"), int(CheckIn::Light::Green));
+        QCOMPARE(f.register_().size(), 2);
+        QCOMPARE(f.register_()[1].CognomeNome, QStringLiteral("Bianchi Zeno"));
     }
 
     void unreadablePhotoShowsTheBlankPicture() {

@@ -11,9 +11,9 @@ void FakePlatform::message(Box kind, const QString& text) {
         onMessage(messages.last());
 }
 
-bool FakePlatform::ask(const QString& text) {
+bool FakePlatform::ask(const QString& text, Answer preset) {
     questions.append(text);
-    return answers.isEmpty() ? true : answers.dequeue();
+    return answers.isEmpty() ? preset == Answer::Yes : answers.dequeue();
 }
 
 QString FakePlatform::openFileName(const QString&, const QStringList&) {

@@ -20,7 +20,7 @@ public:
 
     QList<Shown> messages;
     QStringList questions;
-    QQueue<bool> answers;      // for ask(); empty answers Yes
+    QQueue<bool> answers;      // for ask(); empty answers as Enter does, with the preset answer
     QQueue<QString> fileNames; // for openFileName() and saveFileName(); empty means cancel
     QQueue<QString> folders;   // for folderName(); empty means cancel
     QQueue<std::optional<QString>> inputs;
@@ -49,7 +49,7 @@ public:
     std::function<void(const Shown&)> onMessage;
 
     void message(Box kind, const QString& text) override;
-    bool ask(const QString& text) override;
+    bool ask(const QString& text, Answer preset) override;
     QString openFileName(const QString& title, const QStringList& filters) override;
     QString saveFileName(const QString& title, const QString& filter, const QString& proposedName) override;
     QString folderName(const QString& title, const QString& start) override;
