@@ -125,19 +125,34 @@ constexpr const char* kGuide[] = {
     "foglio A4, completa di foto e di tutti i dati presenti nella schermata, anche se non ancora "
     "salvati. L'intero archivio degli iscritti può essere esportato in un file di Excel.",
     // 14
+    "Il pulsante Socio apre i dati del libro soci dell'iscritto: numero di socio, date della "
+    "domanda e dell'ammissione, eventuale recesso con la sua causa, certificato medico e consensi. "
+    "Quando si salva la data di un certificato medico, il software propone la nuova scadenza e, "
+    "se l'utente lo conferma, la riporta nella scheda dell'iscritto. Il pulsante Libro soci mostra "
+    "l'elenco dei soci attivi a una certa data, che può essere stampato o esportato in un file di "
+    "Excel.",
+    // 15
+    "Il campanello della schermata di avvio indica quante tessere e quanti certificati medici "
+    "sono scaduti o in scadenza. Facendo clic su di esso si apre l'elenco delle Scadenze, in cui "
+    "si stabilisce da quanti giorni una scadenza può essere passata e entro quanti giorni deve "
+    "cadere. Con i pulsanti WhatsApp ed E-mail si invia all'iscritto della riga un promemoria, "
+    "mentre E-mail a tutti i selezionati scrive un unico messaggio per tutti gli iscritti "
+    "selezionati; i testi si modificano con il pulsante Testi dei promemoria. Ogni promemoria "
+    "inviato viene annotato nell'elenco, che può essere stampato o esportato in un file di Excel.",
+    // 16
     "L'app Stampa Tessere serve sia alla stampa dei singoli tesserini di riconoscimento degli "
     "iscritti sia all'inserimento dei dati e del logo della palestra che dovranno comparire nei "
     "tesserini stessi. Per visualizzare i dati di un iscritto è possibile utilizzare le frecce di"
     " scorrimento delle schede oppure effettuare una ricerca in archivio servendosi del pulsante "
     "Trova. Per inserire o modificare il logo e i dati dell'associazione sportiva, basta fare "
     "clic su di essi e seguire le istruzioni nelle finestre che appaiono.",
-    // 15
+    // 17
     "Ogni tesserino di riconoscimento contiene i dati e il logo dell'A.S.D. nonché il nome e il "
     "cognome del tesserato, la sua foto, l'attività sportiva praticata, la data di rilascio della"
     " tessera e la data di scadenza. Le informazioni relative all'associazione sportiva "
     "dilettantistica sono salvate in automatico quando si esce dalla schermata di lavoro, "
     "cosicché non occorrerà reinserirle quando si andrà a stampare una nuova tessera.",
-    // 16
+    // 18
     "Per facilitare la stampa delle tessere, il software consente di impostare adeguatamente i "
     "margini di stampa superiore e sinistro nel caso in cui i valori di partenza non coincidano "
     "con quelli richiesti dalla propria stampante. La possibilità di definire i margini rende il "
@@ -146,7 +161,7 @@ constexpr const char* kGuide[] = {
     " stampante predisposta) ma anche su un comune foglio in formato A4 oppure su un cartoncino "
     "di dimensioni ridotte. E' possibile visualizzare l'anteprima del tesserino prima di "
     "effettuare la stampa.",
-    // 17
+    // 19
     "La foto che appare nella tessera è quella che è stata salvata in formato Jpeg o Bitmap nella"
     " scheda del tesserato presente nell'archivio degli iscritti. Per ottimizzare la stampa, è "
     "buona norma far sì che le proporzioni (ma non necessariamente le dimensioni) della foto "
@@ -154,11 +169,11 @@ constexpr const char* kGuide[] = {
     "essere acquisite e salvate con orientamento verticale e non orizzontale, ossia nel formato "
     "tipico dei ritratti anziché dei paesaggi. In fase di stampa, il software provvede ad "
     "adattare le dimensioni dell'immagine al riquadro della foto in formato tessera.",
-    // 18
+    // 20
     "L'app Schede Allenamento permette di creare programmi di allenamento personalizzati per ogni"
     " iscritto della palestra. Ciascuna scheda è costituita da tre sezioni (Programma, Dati "
     "personali e Attività), ciascuna visualizzabile facendo clic sul pulsante corrispondente.",
-    // 19
+    // 21
     "La sezione Programma è predisposta per accogliere i dati dell'allenamento, ossia un nome "
     "descrittivo, la tipologia di esercizi, la finalità (ad esempio, aumento della massa "
     "muscolare o della resistenza, dimagrimento o tonificazione), il livello di difficoltà (ad "
@@ -166,40 +181,40 @@ constexpr const char* kGuide[] = {
     "dell'allenamento, il nome dell'istruttore, i gruppi muscolari coinvolti (addominali, "
     "adduttori, bicipiti, bicipiti femorali, dorsali, glutei, pettorali, polpacci, quadricipiti, "
     "spalle, trapezio, tricipiti) e, infine, l'eventuale dieta consigliata all'iscritto.",
-    // 20
+    // 22
     "Nella sezione Dati personali vanno appunto indicate le informazioni relative all'iscritto "
     "alla palestra, ossia cognome e nome, codice fiscale, telefono cellulare, indirizzo e-mail, "
     "numero di tessera, nonché i valori di peso in kg, giro vita, fianchi, torace, addome sia "
     "all'inizio sia al termine dell'allenamento. Tali dati possono essere importati dall'archivio"
     " degli iscritti con pochi clic del mouse. E' inoltre presente un campo di testo in cui "
     "annotare eventuali altri risultati conseguiti a fine allenamento.",
-    // 21
+    // 23
     "La sezione Attività serve a descrivere, invece, i workout previsti dalla scheda di "
     "allenamento, ossia le attività di riscaldamento, gli esercizi ginnici veri e propri e lo "
     "stretching finale. E' inoltre possibile annotare la durata totale dell'allenamento, "
     "l'eventuale tempo previsto per il recupero e la frequenza giornaliera, settimanale ecc. con "
     "cui dovranno essere svolti gli esercizi.",
-    // 22
+    // 24
     "Ciascuna scheda di allenamento può essere esportata in formato RTF, stampata e consegnata "
     "alla persona interessata che la userà come guida agli esercizi.",
-    // 23
+    // 25
     "A ciascuna scheda di allenamento è possibile associare file esterni di qualsiasi genere che "
     "potrebbero contenere, ad esempio, la documentazione richiesta per quell'allenamento.",
-    // 24
+    // 26
     "Il pulsante Duplica consente di inserire una nuova scheda di allenamento in archivio "
     "duplicando i dati di una scheda registrata precedentemente. A tal fine, basta visualizzare "
     "la vecchia scheda, fare clic su Duplica, apportare le modifiche dovute e fare clic su Salva.",
-    // 25
+    // 27
     "La funzione Trova consente di rintracciare un allenamento in archivio utilizzando più filtri"
     " di ricerca contemporaneamente. Ciò rende possibile, ad esempio, ottenere l'elenco di tutte "
     "le schede di allenamento di una certa tipologia oppure di quelle utilizzate da un "
     "determinato iscritto. Con un solo clic è inoltre possibile ottenere il riepilogo di tutti "
     "gli allenamenti attivi, vale a dire delle schede di allenamento non ancora scadute. "
     "L'archivio delle schede di allenamento può essere esportato in un file di Microsoft Excel.",
-    // 26
+    // 28
     "L'app Registro Ingressi serve a tenere traccia dei singoli ingressi in palestra effettuati "
     "dagli iscritti nonché a visualizzare grafici statistici degli accessi mensili.",
-    // 27
+    // 29
     "Dopo aver indicato l'anno solare e premuto il pulsante Apri, si accede alla finestra di "
     "lavoro in cui bisogna registrare la data e l'ora dell'ingresso in palestra (questi campi "
     "appaiono precompilati con la data e l'ora correnti ma possono all'occorrenza essere "
@@ -208,141 +223,167 @@ constexpr const char* kGuide[] = {
     "cellulare, numero tessera e indirizzo e-mail), eventuali annotazioni e il nome della persona"
     " incaricata ad effettuare la registrazione dell'ingresso. A questo punto si può inserire la "
     "scheda in archivio premendo il pulsante Salva.",
-    // 28
+    // 30
     "Si tenga presente che i campi relativi all'abbonato possono essere compilati velocemente "
     "importando i dati dall'archivio degli iscritti facendo clic sull'icona della freccia rossa "
     "posta a destra della casella di testo riservata al suo nome.",
-    // 29
+    // 31
     "Il pulsante Duplica consente di registrare in archivio un nuovo ingresso duplicando i dati "
     "di un accesso in palestra salvato precedentemente. A tal fine, basta visualizzare l'ingresso"
     " precedente, fare clic su Duplica, apportare le modifiche dovute e fare clic su Salva.",
-    // 30
+    // 32
     "La scheda dell'ingresso in palestra può essere stampata su carta in duplice copia su singolo"
     " foglio A4 e fatta firmare dall'abbonato e dall'incaricato. La stessa scheda può essere "
     "visualizzata in anteprima servendosi dell'apposito pulsante.",
-    // 31
+    // 33
     "I campi riservati al numero di telefono cellulare e all'indirizzo di posta elettronica sono "
     "affiancati da pulsanti che permettono di inviare all'iscritto un messaggio di WhatsApp o una"
     " mail di notifica per confermare la corretta registrazione dell'ingresso in palestra.",
-    // 32
+    // 34
     "La funzione Trova consente di rintracciare un ingresso in archivio utilizzando più filtri di"
     " ricerca contemporaneamente. Ciò rende possibile, ad esempio, ottenere l'elenco di tutti gli"
     " ingressi effettuati da uno o più iscritti in un certo mese dell'anno oppure degli ingressi "
     "relativi ad una determinata attività svolta.",
-    // 33
+    // 35
     "I pulsanti contraddistinti dalle lettere G, M e A permettono di visualizzare, "
     "rispettivamente, il riepilogo di tutti gli ingressi registrati in un giorno, in un mese o "
     "nel corso dell'intero anno solare. L'archivio annuale degli ingressi può essere esportato in"
     " un file di Microsoft Excel.",
-    // 34
+    // 36
+    "Con il pulsante Accesso rapido si registra in pochi istanti l'ingresso di un iscritto: basta "
+    "leggere il codice QR della sua tessera con un lettore o con la webcam, oppure scriverne il "
+    "numero di tessera o una parte del nome, e premere Invio per vederne la foto e tre luci che "
+    "indicano lo stato della tessera, del certificato medico e degli ingressi rimanenti. Premendo "
+    "di nuovo Invio l'ingresso viene registrato; se una luce è rossa, il software chiede prima se "
+    "registrarlo comunque.",
+    // 37
     "L'app Statistiche Ingressi Mensili genera grafici statistici a torta o a barre "
     "tridimensionali relativi agli accessi in palestra totalizzati in ciascun mese dell'anno "
     "solare.",
-    // 35
+    // 38
     "L'utente può scegliere se visualizzare i dati sotto forma di grafico a torta oppure di "
     "grafico a barre tridimensionali. Il grafico mostra gli ingressi di tutti gli iscritti "
     "registrati in ciascun mese dell'anno.",
-    // 36
+    // 39
     "La prima operazione da eseguire per visualizzare i grafici statistici è quella di indicare "
     "l'anno solare di interesse. A questo punto, facendo clic sul pulsante Apri, si avrà accesso "
     "ad una nuova finestra in cui compare il grafico statistico degli ingressi.",
-    // 37
+    // 40
     "Il grafico che appare è costituito da dodici barre tridimensionali, ognuna corrispondente a "
     "un mese dell'anno solare. Più la barra è alta, più gli ingressi sono stati numerosi. "
     "L'utente ha la possibilità di visualizzare le stesse statistiche sotto forma di grafico a "
     "torta facendo clic sull'apposito pulsante posizionato in basso. Per tornare a visualizzare "
     "il grafico a barre, basta premere il pulsante corrispondente.",
-    // 38
+    // 41
     "Il pulsante Stampa grafico consente di ottenere su carta il grafico visualizzato in quel "
     "momento unitamente ai dati relativi agli accessi in palestra mensili.",
-    // 39
+    // 42
     "L'app Stampa Ricevute permette la compilazione e la stampa delle ricevute di pagamento in "
     "duplice copia su foglio A4 da rilasciare agli iscritti della propria palestra o altra "
     "associazione sportiva dilettantistica nel momento in cui versano l'importo della quota di "
     "iscrizione o quando rinnovano l'abbonamento. Le ricevute emesse sono salvate in archivi "
     "annuali e seguono una numerazione progressiva gestita direttamente dal software.",
-    // 40
+    // 43
     "La compilazione delle ricevute è facilitata dalla possibilità di importare i dati del "
     "pagatore e del praticante l'attività sportiva (che spesso è un minore) dall'archivio "
     "anagrafico degli iscritti. Per effettuare l'importazione dei dati, bisogna utilizzare il "
     "pulsante con la freccia rossa posizionato a destra del rigo iniziante con la scritta "
     "\"Riceviamo da\".",
-    // 41
+    // 44
     "E' possibile utilizzare il logo personalizzato della propria A.S.D. da far apparire nella "
     "stampa delle ricevute di pagamento e si può stabilire da che numero far partire la "
     "numerazione automatica.",
-    // 42
+    // 45
     "L'app presenta uno spazio riservato all'apposizione della marca da bollo nella copia della "
     "ricevuta da consegnare al pagatore nei casi in cui la legge prevede il pagamento "
     "dell'imposta.",
-    // 43
+    // 46
     "Le informazioni riguardanti il beneficiario del pagamento (ossia la palestra o altra "
     "associazione sportiva dilettantistica) sono salvate in automatico assieme al logo quando si "
     "esce dalla schermata di lavoro, cosicché i campi di testo appariranno già compilati alla "
     "riapertura della finestra.",
-    // 44
+    // 47
     "Per inserire una nuova ricevuta in archivio bisogna fare clic sul pulsante Nuovo, compilare "
     "i campi di testo relativi ai dati del pagatore, del praticante l'attività sportiva e "
     "dell'intervallo di tempo a cui il pagamento si riferisce e premere Salva. L'importo pagato "
     "va espresso soltanto in cifre nelle caselle riservate al totale, dove bisogna indicare "
     "separatamente gli euro e i centesimi. Il software provvederà a convertire le cifre in "
     "lettere nell'apposito campo in maniera automatica.",
-    // 45
+    // 48
     "Quando si preme il pulsante Nuovo, il software attribuisce al documento un numero che tiene "
     "conto di quante ricevute sono già presenti in archivio, partendo da 1 se l'archivio è vuoto."
     " Se si vuole far partire la numerazione automatica delle ricevute da un numero superiore, è "
     "necessario utilizzare l'apposita funzione accessibile tramite il pulsante contraddistinto "
     "dalla lettera \"N\".",
-    // 46
+    // 49
     "Per modificare una ricevuta in archivio, bisogna visualizzarla nella finestra di lavoro, "
     "apportare le modifiche e premere il pulsante Salva.",
-    // 47
+    // 50
     "Il pulsante Duplica risulta utile se si ha bisogno di registrare una nuova ricevuta con dati"
     " molto simili ad un'altra già presente in archivio, come potrebbe essere il caso di una "
     "ricevuta riferita al pagamento effettuato da un iscritto che rinnova l'abbonamento. Per "
     "duplicare la scheda di una ricevuta, basta visualizzare quella già registrata in archivio, "
     "fare clic sul pulsante Duplica, apportare le dovute modifiche e premere Salva.",
-    // 48
+    // 51
     "La funzione Trova permette di ottenere riepiloghi delle ricevute utilizzando più criteri di "
     "ricerca contemporaneamente. Ad esempio, è possibile ottenere il riepilogo delle ricevute "
     "emesse in un preciso giorno dell'anno, rilasciate a un determinato iscritto o riferite a una"
     " certa attività sportiva.",
-    // 49
+    // 52
     "Ogni singola ricevuta può essere visualizzata in anteprima o stampata in duplice copia su "
     "foglio A4, mentre l'intero archivio delle ricevute di pagamento può essere esportato in un "
     "file di Excel.",
-    // 50
+    // 53
+    "Nel campo Pagamento si indica come è stato versato l'importo: contanti, bonifico, carta o "
+    "altro mezzo tracciabile. La prima stampa di una ricevuta è l'originale, ogni stampa successiva "
+    "porta la scritta DUPLICATO. Una ricevuta emessa per errore non si cancella: il pulsante "
+    "Annulla ricevuta la segna come annullata, con la data e il motivo, e da quel momento ogni sua "
+    "stampa porta la scritta ANNULLATA.",
+    // 54
+    "Dal menu delle ricevute, la sezione Attestazione annuale prepara per l'anno indicato "
+    "l'attestazione delle somme versate che le famiglie usano per detrarre le spese sportive dei "
+    "figli: per ogni pagatore, e per ogni praticante, elenca le ricevute dell'anno (escluse quelle "
+    "annullate), il loro totale e la parte pagata con mezzi tracciabili. L'attestazione si stampa "
+    "o si salva in PDF per un solo pagatore o per tutti.",
+    // 55
     "L'app Riepilogo Incassi consente di ottenere un estratto conto degli importi incassati dalla"
     " propria palestra o altra A.S.D. in un qualsiasi intervallo di tempo utilizzando come filtri"
     " di ricerca il nome del pagatore e/o l'attività sportiva praticata.",
-    // 51
+    // 56
     "Per ottenere il riepilogo degli incassi percepiti in un certo intervallo di tempo è "
     "sufficiente entrare nell'apposito ambiente di lavoro facendo clic sul pulsante Riepilogo "
     "Incassi nella schermata di avvio del programma, indicare il nome del pagatore e l'attività "
     "sportiva unitamente alla data di inizio e a quella di fine intervallo e premere il pulsante "
     "Visualizza riepilogo.",
-    // 52
+    // 57
     "L'estratto conto che si ottiene mostra l'elenco di tutte le ricevute emesse nell'intervallo "
     "specificato, riportando per ognuna di esse il numero progressivo, la data di emissione, il "
     "nome del pagatore, il tipo di attività sportiva, il periodo in cui tale attività è stata "
     "praticata e l'importo totale versato.",
-    // 53
+    // 58
     "Per ottenere il riepilogo di tutti gli importi incassati nel lasso di tempo specificato, "
     "basta lasciare in bianco i filtri di ricerca relativi al pagatore e all'attività sportiva. "
     "Il riepilogo degli incassi visualizzato può essere stampato su carta facendo clic sul "
     "pulsante Stampa riepilogo.",
-    // 54
+    // 59
     "Il software funziona anche in una rete locale: è sufficiente installarlo in una cartella "
     "condivisa di un computer della rete perché tutte le postazioni che lo avviano da quella "
     "cartella lavorino sugli stessi archivi.",
-    // 55
+    // 60
     "Zandorio può essere utilizzato anche su chiavetta USB, poiché tutti gli archivi, le "
     "impostazioni, le foto e i documenti allegati sono conservati nella stessa cartella del "
     "programma: basta copiare l'intera cartella sulla chiavetta per portare con sé il software "
     "insieme ai propri dati. Per lo stesso motivo, per effettuare una copia di sicurezza di tutti"
     " i dati è sufficiente copiare periodicamente la cartella del programma su un altro disco o "
     "su una chiavetta USB; per ripristinarli basta ricopiarla al suo posto.",
-    // 56
+    // 61
+    "Con l'icona Backup della schermata di avvio si crea una copia di sicurezza di tutti i dati in "
+    "un unico file compresso, nella cartella di destinazione scelta con il pulsante Scegli, ad "
+    "esempio su una chiavetta USB. Il backup può essere eseguito automaticamente all'uscita dal "
+    "programma, una volta al giorno, conservando il numero di copie indicato. Per ripristinare i "
+    "dati basta selezionare un backup nell'elenco e premere Ripristina: prima del ripristino il "
+    "software salva comunque i dati attuali in un altro backup.",
+    // 62
     "L'accesso al software è protetto da una password aggiornabile dall'utente, unica per tutte "
     "le persone che utilizzano il programma. Al primo accesso bisogna digitare la password "
     "\"pellicanoverde\" (senza le virgolette) e premere OK; la password può essere scritta "
@@ -350,7 +391,7 @@ constexpr const char* kGuide[] = {
     "pulsante Cambia password nella schermata di accesso, digitare la vecchia password e due "
     "volte la nuova, quindi premere OK. Si consiglia di scegliere una password facile da "
     "ricordare ma difficile da indovinare e di conservarla in un luogo sicuro.",
-    // 57
+    // 63
     "Zandorio è quindi lo strumento ideale per gestire in modo semplice, rapido e sicuro la vita "
     "di una palestra o di un'associazione sportiva dilettantistica: dall'archivio degli iscritti "
     "ai tesserini, dalle schede di allenamento al registro degli ingressi, dalle ricevute al "

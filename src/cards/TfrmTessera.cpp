@@ -112,7 +112,7 @@ TfrmTessera::TfrmTessera()
     connect(button("cmdAvanti"), &QToolButton::clicked, this, [this] { browse(RecordBrowser::Step::Next); });
     connect(button("cmdUltimo"), &QToolButton::clicked, this, [this] { browse(RecordBrowser::Step::Last); });
     connect(button("imgGuida"), &QToolButton::clicked, this,
-            [this] { showGuide(this, QStringLiteral("App Stampa Tessere"), GeneralGuide::text(14, 17)); });
+            [this] { showGuide(this, QStringLiteral("App Stampa Tessere"), GeneralGuide::text(GeneralGuide::kCards)); });
     connect(button("imgEsci"), &QToolButton::clicked, this, &QWidget::close);
     connect(button("btnCancLogo"), &QToolButton::clicked, this, &TfrmTessera::btnCancLogoClick);
     connect(button("btnCancFoto"), &QToolButton::clicked, this, &TfrmTessera::btnCancFotoClick);

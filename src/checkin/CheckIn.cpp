@@ -83,18 +83,23 @@ CheckIn::Lamp cardLamp(const TSchedaIscritto& member, const QDate& today) {
     if (!date.isValid())
         return {CheckIn::Light::Grey, QStringLiteral("scadenza non indicata")};
     if (today > date)
-        return {CheckIn::Light::Red, QStringLiteral("scaduta il ") + expiry};
-    return {CheckIn::Light::Green, QStringLiteral("valida fino al ") + expiry};
+        return {CheckIn::Light::Red,
+                QStringLiteral("scaduta ") + DateText::afterArticle(QStringLiteral("il"), expiry)};
+    return {CheckIn::Light::Green,
+            QStringLiteral("valida fino ") + DateText::afterArticle(QStringLiteral("al"), expiry)};
 }
 
 CheckIn::Lamp certificateLamp(State state, const QString& expiry) {
     switch (state) {
     case State::Valid:
-        return {CheckIn::Light::Green, QStringLiteral("valido fino al ") + expiry};
+        return {CheckIn::Light::Green,
+                QStringLiteral("valido fino ") + DateText::afterArticle(QStringLiteral("al"), expiry)};
     case State::Expiring:
-        return {CheckIn::Light::Yellow, QStringLiteral("in scadenza il ") + expiry};
+        return {CheckIn::Light::Yellow,
+                QStringLiteral("in scadenza ") + DateText::afterArticle(QStringLiteral("il"), expiry)};
     case State::Expired:
-        return {CheckIn::Light::Red, QStringLiteral("scaduto il ") + expiry};
+        return {CheckIn::Light::Red,
+                QStringLiteral("scaduto ") + DateText::afterArticle(QStringLiteral("il"), expiry)};
     case State::Missing:
         return {CheckIn::Light::Red, QStringLiteral("mancante")};
     case State::NotRequired:
@@ -144,17 +149,19 @@ Status status(const Member& member, const std::optional<CheckInIndex::LastEntry>
     Status s;
     s.card = cardLamp(member.record, today);
     if (s.card.light == Light::Red)
-        s.questions << QStringLiteral("Attenzione: la tessera è scaduta il ") +
-                           Text::trimBlanks(member.record.ScadenzaTessera) + u'.' + kAsk;
+        s.questions << QStringLiteral("Attenzione: la tessera è scaduta ") +
+                           DateText::afterArticle(QStringLiteral("il"),
+                                                  Text::trimBlanks(member.record.ScadenzaTessera)) +
+                           u'.' + kAsk;
 
     const QString expiry = Text::trimBlanks(member.record.ScadenzaCertificato);
     const State state = CertificateState::of(expiry, member.socio.TipoCertificato, today);
     s.certificate = certificateLamp(state, expiry);
     if (state == State::Expired || state == State::Missing) {
-        const QString why =
-            state == State::Expired
-                ? QStringLiteral("Attenzione: il certificato medico è scaduto il ") + expiry + u'.'
-                : QStringLiteral("Attenzione: il certificato medico non è stato consegnato.");
+        const QString why = state == State::Expired
+                                ? QStringLiteral("Attenzione: il certificato medico è scaduto ") +
+                                      DateText::afterArticle(QStringLiteral("il"), expiry) + u'.'
+                                : QStringLiteral("Attenzione: il certificato medico non è stato consegnato.");
         if (refuseWithoutCertificate)
             s.refusal = why + kRefuse;
         else

@@ -8,7 +8,7 @@ namespace EntryGuide {
 
 inline const QString kTitle = QStringLiteral("App Registro Ingressi");
 inline QString text() {
-    return GeneralGuide::text(26, 33);
+    return GeneralGuide::text(GeneralGuide::kEntries);
 }
 
 } // namespace EntryGuide

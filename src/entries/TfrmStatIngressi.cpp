@@ -244,5 +244,5 @@ void TfrmStatIngressi::btnStampaClick() {
 
 void TfrmStatIngressi::showGuide() {
     // The statistics' paragraphs of the general guide.
-    ::showGuide(this, QStringLiteral("App Statistiche Ingressi Mensili"), GeneralGuide::text(34, 38));
+    ::showGuide(this, QStringLiteral("App Statistiche Ingressi Mensili"), GeneralGuide::text(GeneralGuide::kStatistics));
 }

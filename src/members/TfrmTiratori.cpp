@@ -189,7 +189,7 @@ TfrmTiratori::TfrmTiratori() : RecordScreen(kSetup, kCommands, kFields, &TScheda
     connect(button("btnIMC"), &QToolButton::clicked, this, &TfrmTiratori::btnIMCClick);
     connect(button("cmdGuida"), &QToolButton::clicked, this, [this] {
         showGuide(this, QStringLiteral("App Archivio Iscritti"),
-                  GeneralGuide::text(GeneralGuide::kMembersFirst, GeneralGuide::kMembersLast));
+                  GeneralGuide::text(GeneralGuide::kMembers));
     });
     connect(button("cmdFile"), &QToolButton::clicked, this, &TfrmTiratori::cmdFileClick);
     connect(button("cmdSocio"), &QToolButton::clicked, this, &TfrmTiratori::cmdSocioClick);

@@ -8,7 +8,7 @@ namespace ReceiptGuide {
 
 inline const QString kTitle = QStringLiteral("App Stampa Ricevute");
 inline QString text() {
-    return GeneralGuide::text(39, 49);
+    return GeneralGuide::text(GeneralGuide::kReceipts);
 }
 
 } // namespace ReceiptGuide

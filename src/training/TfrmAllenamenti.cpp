@@ -268,7 +268,7 @@ TfrmAllenamenti::TfrmAllenamenti() : RecordScreen(kSetup, kCommands, kFields, &T
     connect(button("cmdRTF"), &QToolButton::clicked, this, &TfrmAllenamenti::cmdRTFClick);
     connect(button("cmdFile"), &QToolButton::clicked, this, &TfrmAllenamenti::cmdFileClick);
     connect(button("cmdGuida"), &QToolButton::clicked, this, [this] {
-        showGuide(this, QStringLiteral("App Schede Allenamento"), GeneralGuide::text(18, 25));
+        showGuide(this, QStringLiteral("App Schede Allenamento"), GeneralGuide::text(GeneralGuide::kTraining));
     });
     connect(button("impData"), &QToolButton::clicked, this, [this] { fields()->openDatePicker("txtData"); });
     connect(button("impDataFine"), &QToolButton::clicked, this,

@@ -129,10 +129,11 @@ private Q_SLOTS:
         f.menu.findChild<QToolButton*>(QStringLiteral("imgGuida"))->click();
         QCOMPARE(title, QStringLiteral("App Registro Ingressi"));
         const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
-        QCOMPARE(paragraphs.size(), 8);
+        QCOMPARE(paragraphs.size(), 9);
         QVERIFY(paragraphs[0].startsWith(QStringLiteral("L'app Registro Ingressi serve a tenere traccia")));
         QVERIFY(
             paragraphs[7].endsWith(QStringLiteral("può essere esportato in un file di Microsoft Excel.")));
+        QVERIFY(paragraphs[8].startsWith(QStringLiteral("Con il pulsante Accesso rapido")));
     }
 };
 

@@ -333,7 +333,7 @@ private Q_SLOTS:
         QCOMPARE(title, QStringLiteral("App Archivio Iscritti"));
         QVERIFY(text.startsWith(QStringLiteral("L'app Archivio Iscritti è uno schedario")));
         // Paragraphs 2 to 13: the next one is the membership cards' own.
-        QCOMPARE(text, GeneralGuide::text(2, 13).replace("\r\n", "\n"));
+        QCOMPARE(text, GeneralGuide::text(GeneralGuide::kMembers).replace("\r\n", "\n"));
         QVERIFY(text.endsWith(QStringLiteral("esportato in un file di Excel.")));
     }
 

@@ -598,9 +598,13 @@ private Q_SLOTS:
         s.click("cmdGuida");
         QCOMPARE(title, QStringLiteral("App Stampa Ricevute"));
         const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
-        QCOMPARE(paragraphs.size(), 11);
+        QCOMPARE(paragraphs.size(), 13);
         QVERIFY(paragraphs[0].startsWith(QStringLiteral("L'app Stampa Ricevute permette la compilazione")));
         QVERIFY(paragraphs[10].endsWith(QStringLiteral("può essere esportato in un file di Excel.")));
+        // The payment method, the duplicates, the cancellation and the yearly statement.
+        for (const char* word : {"Pagamento", "DUPLICATO", "Annulla ricevuta", "ANNULLATA"})
+            QVERIFY2(paragraphs[11].contains(QLatin1String(word)), word);
+        QVERIFY(paragraphs[12].contains(QStringLiteral("Attestazione annuale")));
     }
 
     void screenReaderReadsTheWordsAndNamesTheLinesWithoutCaption() {
