@@ -1,6 +1,7 @@
 #include "FieldTable.h"
 
 #include "HighlightFrame.h"
+#include "ReadOnlyFieldAccessible.h"
 #include "TfrmCalendario.h"
 #include "storage/Text.h"
 
@@ -172,7 +173,7 @@ QWidget* FieldTable::build(const FieldRow& row) {
             field->setMaxLength(row.maxLength);
         field->setAlignment(row.align | Qt::AlignVCenter);
         if (row.input == Input::Date)
-            field->setReadOnly(true);
+            setReadOnlyField(field);
         if (row.input == Input::Masked)
             field->setEchoMode(QLineEdit::Password);
         if (hasRule(row.input)) {

@@ -2,6 +2,7 @@
 
 #include "CardDocument.h"
 #include "app/PrintMessages.h"
+#include "app/ReadOnlyFieldAccessible.h"
 #include "reports/ReportError.h"
 #include "storage/StorageError.h"
 
@@ -76,7 +77,7 @@ QWidget* TfrmStampaTessera::buildSettings() {
         const QString caption = QString::fromLatin1(row.caption);
         auto* field = new QLineEdit(panel);
         field->setObjectName(QString::fromLatin1(row.field));
-        field->setReadOnly(true);
+        setReadOnlyField(field);
         field->setAlignment(Qt::AlignCenter);
         field->setFixedWidth(64);
         auto* label = new QLabel(caption, panel);

@@ -4,6 +4,7 @@
 #include "AttachmentSlots.h"
 #include "app/CommandBar.h"
 #include "app/Platform.h"
+#include "app/ReadOnlyFieldAccessible.h"
 #include "storage/Text.h"
 
 #include <QFileInfo>
@@ -65,7 +66,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(AttachmentSlots* opener, QWidget* parent)
         Slot& slot = m_slots[k];
         slot.file = new QLineEdit(this);
         slot.file->setObjectName(name("txtFile", row));
-        slot.file->setReadOnly(true);
+        setReadOnlyField(slot.file);
         slot.file->setMinimumWidth(320);
         slot.desc = new QLineEdit(this);
         slot.desc->setObjectName(name("txtDesc", row));

@@ -2,6 +2,7 @@
 
 #include "app/FieldTable.h"
 #include "app/Platform.h"
+#include "app/ReadOnlyFieldAccessible.h"
 #include "storage/Text.h"
 
 #include <QEvent>
@@ -43,7 +44,7 @@ TfrmImc::TfrmImc(QWidget* parent) : Dialog(parent, QStringLiteral(" Calcolo Indi
     m_txtPeso = fields->field("txtPeso");
     m_txtStatura = fields->field("txtStatura");
     m_txtImc = fields->field("txtImc");
-    m_txtImc->setReadOnly(true);
+    setReadOnlyField(m_txtImc);
     // Installed after the field table's filter, so it sees every key first, filtered or not.
     m_txtPeso->installEventFilter(this);
     m_txtStatura->installEventFilter(this);

@@ -5,6 +5,7 @@
 #include "app/StatusLine.h"
 #include "app/TfrmCalendario.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -246,6 +247,15 @@ private Q_SLOTS:
         QCOMPARE(screen.table->label("txtQuota")->text(), QStringLiteral("Quota:"));
         QCOMPARE(screen.field("txtNome")->maxLength(), 10);
         QVERIFY(screen.field("txtStudio")->isReadOnly());
+        // Chosen from the calendar, not typed: a screen reader hears a read-only field, its caption
+        // and its date.
+        screen.field("txtStudio")->setText(QStringLiteral("05/03/2024"));
+        QAccessibleInterface* date = QAccessible::queryAccessibleInterface(screen.field("txtStudio"));
+        QVERIFY(date->state().readOnly);
+        QVERIFY(!date->state().editable);
+        QCOMPARE(date->text(QAccessible::Name), QStringLiteral("Scadenza:"));
+        QCOMPARE(date->text(QAccessible::Value), QStringLiteral("05/03/2024"));
+        QVERIFY(QAccessible::queryAccessibleInterface(screen.field("txtNome"))->state().editable);
     }
 
     void firstEmptyMandatory() {
