@@ -82,9 +82,6 @@ QStringList ReportLayout::textLines(const QString& text, const QFont& font, bool
     if (!wordWrap)
         return paragraphs;
     const double pixels = (width - 2 * kTextInset) * device.logicalDpiY() / kMmPerInch;
-    QTextOption option;
-    // A word longer than the line goes on over the next one rather than past the box's edge.
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QStringList lines;
     for (const QString& paragraph : paragraphs) {
         if (paragraph.isEmpty()) {
@@ -92,7 +89,6 @@ QStringList ReportLayout::textLines(const QString& text, const QFont& font, bool
             continue;
         }
         QTextLayout layout(paragraph, font, &device);
-        layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(pixels);

@@ -105,17 +105,14 @@ private:
         painter.drawText(lineBox, int(align) | Qt::TextSingleLine, line);
     }
 
-    // `font` at the largest size, down to a third of its own, in which `line` is at most `width` wide.
+    // `font` at the largest size in which `line` is at most `width` (more than nothing) wide. A
+    // measured ratio can fall short by a hair of what the font's hinting needs: a few more steps
+    // make up for it, and a line still too wide after them is cut as any other.
     static QFont shrunk(const QFont& font, const QString& line, double width, const QPaintDevice* device) {
-        const double smallest = font.pointSizeF() / 3;
         QFont smaller = font;
-        double size = font.pointSizeF();
-        for (double advance = QFontMetricsF(font, device).horizontalAdvance(line); advance > width;) {
-            // A measured ratio can fall short by a hair of what the font's hinting needs.
-            size = std::max(size * std::min(width / advance, 0.99), smallest);
-            smaller.setPointSizeF(size);
-            if (size == smallest)
-                break;
+        double advance = QFontMetricsF(font, device).horizontalAdvance(line);
+        for (int step = 0; step < 8 && advance > width; ++step) {
+            smaller.setPointSizeF(smaller.pointSizeF() * std::min(width / advance, 0.99));
             advance = QFontMetricsF(smaller, device).horizontalAdvance(line);
         }
         return smaller;
@@ -145,7 +142,7 @@ private:
             const double top = e.box.y() + t.top + i * t.pitch;
             const QRectF lineBox = px(QRectF(e.box.x() + inset, top, e.box.width() - 2 * inset, t.pitch));
             QString line = t.lines[i];
-            if (e.style.shrinkToFit && metrics.horizontalAdvance(line) > width) {
+            if (e.style.shrinkToFit && width > 0 && metrics.horizontalAdvance(line) > width) {
                 painter.setFont(shrunk(font, line, width, painter.device()));
                 drawLine(painter, lineBox, horizontal, line, width);
                 painter.setFont(font);
