@@ -97,11 +97,14 @@ struct Row {
     qsizetype lines = 1;
 };
 
+// The lines of the texts of wrapping columns, by text: the texts a year repeats are measured once.
+using Measured = QHash<QString, QStringList>;
+
 // The rows of a statement's receipts. A long text wraps onto further lines of its row, measured
-// as the printer lays it out; the texts a year repeats are measured once.
-std::vector<Row> rowsOf(const YearlyStatement::Gathered& g, const YearlyStatement::Statement& s) {
+// as the printer lays it out.
+std::vector<Row> rowsOf(const YearlyStatement::Gathered& g, const YearlyStatement::Statement& s,
+                        Measured& measured) {
     static const TextStyle wrapping = {.pointSize = kCell.pointSize, .wordWrap = true};
-    QHash<QString, QStringList> measured;
     std::vector<Row> rows;
     rows.reserve(std::size_t(s.count));
     for (const YearlyStatement::Receipt& r : g.receiptsOf(s)) {
@@ -261,8 +264,8 @@ double closingHeight() {
 // A statement's pages: each as much of the table as fits, the part under the table on the last;
 // that part never stands on a page without a row of the table above it, unless the table is empty.
 void addStatement(ReportTemplate& report, const YearlyStatement::Gathered& g,
-                  const YearlyStatement::Statement& s, const QDate& printed) {
-    const std::vector<Row> rows = rowsOf(g, s);
+                  const YearlyStatement::Statement& s, const QDate& printed, Measured& measured) {
+    const std::vector<Row> rows = rowsOf(g, s, measured);
     std::size_t begin = 0;
     for (bool first = true;; first = false) {
         Page page;
@@ -307,8 +310,9 @@ ReportTemplate make(const YearlyStatement::Gathered& gathered,
         throw ReportError("No statement to print");
     ReportTemplate report(QStringLiteral("Attestazione annuale"));
     report.setMargins(QMarginsF(kMargin, kMargin, kMargin, kMargin));
+    Measured measured;
     for (const YearlyStatement::Statement* s : chosen)
-        addStatement(report, gathered, *s, printed);
+        addStatement(report, gathered, *s, printed, measured);
     return report;
 }
 
