@@ -51,14 +51,24 @@ public:
                                  const QString& proposedName) = 0;
     // The folder chooser, opening on `start`; empty when the user cancels.
     virtual QString folderName(const QString& title, const QString& start) = 0;
+    // The names of a box's two buttons where "OK" and "Annulla" would not say what they do; an
+    // empty name keeps the usual one.
+    struct Buttons {
+        QString accept;
+        QString reject;
+        bool operator==(const Buttons&) const = default;
+    };
     // The text input box; nothing when the user cancels.
     virtual std::optional<QString> inputText(const QString& title, const QString& prompt,
-                                             const QString& value) = 0;
+                                             const QString& value, const Buttons& buttons = {}) = 0;
     // The print dialog on `printer`; false when the user cancels.
     virtual bool printDialog(QPrinter& printer, QWidget* parent) = 0;
+    // What "Stampa" in the preview window does: prints the document through the print dialog,
+    // opened over `over`; false when the user cancels it, and the window stays open.
+    using PrintFromPreview = std::function<bool(QWidget* over)>;
     // The print preview window, drawing the pages with `paint`.
     virtual void printPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint,
-                              QWidget* parent) = 0;
+                              const PrintFromPreview& print, QWidget* parent) = 0;
     // Hands a path, web address or "mailto:" text to the desktop's default handler; a path
     // may come enclosed in double quotes. The result is never examined.
     virtual void open(const QString& target) = 0;

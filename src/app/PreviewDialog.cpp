@@ -1,7 +1,6 @@
 #include "PreviewDialog.h"
 
 #include "CommandBar.h"
-#include "Platform.h"
 #include "StatusLine.h"
 
 #include <QComboBox>
@@ -43,8 +42,9 @@ constexpr qreal kZoomStep = 1.25;
 
 } // namespace
 
-PreviewDialog::PreviewDialog(QPrinter& printer, const std::function<void(QPrinter*)>& paint, QWidget* parent)
-    : Dialog(parent, QStringLiteral(" Anteprima di stampa")), m_printer(printer) {
+PreviewDialog::PreviewDialog(QPrinter& printer, const std::function<void(QPrinter*)>& paint,
+                             Platform::PrintFromPreview print, QWidget* parent)
+    : Dialog(parent, QStringLiteral(" Anteprima di stampa")), m_print(std::move(print)) {
     setObjectName(QStringLiteral("frmAnteprima"));
     auto* status = new StatusLine(QString(), this);
     auto* commands = new CommandBar(kCommands, status, this);
@@ -151,10 +151,8 @@ void PreviewDialog::showEvent(QShowEvent* event) {
 }
 
 void PreviewDialog::cmdStampaClick() {
-    if (!platform().printDialog(m_printer, this))
-        return;
-    m_preview->print();
-    accept();
+    if (m_print(this))
+        accept();
 }
 
 void PreviewDialog::cmdSchermoInteroClick() {

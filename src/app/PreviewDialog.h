@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialog.h"
+#include "Platform.h"
 
 #include <functional>
 #include <optional>
@@ -12,12 +13,14 @@ class QPrinter;
 class QToolButton;
 
 // The print preview window: the pages drawn by `paint`, as large as the screen allows and at a
-// readable size, with printing, zoom (numbers in the Italian way, "38,5%"), page browsing, full
-// screen and "Chiudi". Nothing in it can be edited.
+// readable size, with printing (by `print`, which the window closes after unless the user cancels
+// the print dialog), zoom (numbers in the Italian way, "38,5%"), page browsing, full screen and
+// "Chiudi". Nothing in it can be edited.
 class PreviewDialog : public Dialog {
     Q_OBJECT
 public:
-    PreviewDialog(QPrinter& printer, const std::function<void(QPrinter*)>& paint, QWidget* parent);
+    PreviewDialog(QPrinter& printer, const std::function<void(QPrinter*)>& paint,
+                  Platform::PrintFromPreview print, QWidget* parent);
 
     QSize sizeHint() const override;
 
@@ -37,7 +40,7 @@ private:
     void setZoom(qreal factor);
     void updateControls();
 
-    QPrinter& m_printer;
+    Platform::PrintFromPreview m_print;
     QPrintPreviewWidget* m_preview;
     QComboBox* m_cboZoom;
     QLabel* m_lblPagina;

@@ -154,13 +154,18 @@ QString QtPlatform::folderName(const QString& title, const QString& start) {
 }
 
 std::optional<QString> QtPlatform::inputText(const QString& title, const QString& prompt,
-                                             const QString& value) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, value, &ok);
-    if (!ok)
+                                             const QString& value, const Buttons& buttons) {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(value);
+    if (!buttons.accept.isEmpty())
+        dialog.setOkButtonText(buttons.accept);
+    if (!buttons.reject.isEmpty())
+        dialog.setCancelButtonText(buttons.reject);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 bool QtPlatform::printDialog(QPrinter& printer, QWidget* parent) {
@@ -169,8 +174,8 @@ bool QtPlatform::printDialog(QPrinter& printer, QWidget* parent) {
 }
 
 void QtPlatform::printPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint,
-                              QWidget* parent) {
-    PreviewDialog dialog(printer, paint, parent);
+                              const PrintFromPreview& print, QWidget* parent) {
+    PreviewDialog dialog(printer, paint, print, parent);
     dialog.exec();
 }
 

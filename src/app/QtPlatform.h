@@ -18,11 +18,11 @@ public:
     QString openFileName(const QString& title, const QStringList& filters) override;
     QString saveFileName(const QString& title, const QString& filter, const QString& proposedName) override;
     QString folderName(const QString& title, const QString& start) override;
-    std::optional<QString> inputText(const QString& title, const QString& prompt,
-                                     const QString& value) override;
+    std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& value,
+                                     const Buttons& buttons) override;
     bool printDialog(QPrinter& printer, QWidget* parent) override;
     void printPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint,
-                      QWidget* parent) override;
+                      const PrintFromPreview& print, QWidget* parent) override;
     void open(const QString& target) override;
     Mail mailAttachment(const QString& address, const QString& subject, const QString& attachment) override;
     std::unique_ptr<CameraSource> camera() override;

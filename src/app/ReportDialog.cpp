@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -88,18 +89,30 @@ void ReportDialog::hideWaiting() {
 void ReportDialog::btnStampaClick() {
     showWaiting();
     try {
-        const ReportRenderer document(fill());
         if (m_action == Action::Print) {
-            printEnded(ReportOutput::print(document, this));
+            print(this);
         } else {
+            const ReportRenderer document(fill());
             hideWaiting();
-            ReportOutput::preview(document, this);
+            ReportOutput::preview(document, this, [this](QWidget* over) { return print(over); });
         }
     } catch (const ReportError&) {
-        if (m_action == Action::Print)
-            printEnded(false);
         platform().message(Platform::Box::Warning, m_failure);
     }
     hideWaiting();
     accept();
+}
+
+bool ReportDialog::print(QWidget* over) {
+    m_printing = true;
+    const auto done = qScopeGuard([this] { m_printing = false; });
+    bool printed = false;
+    try {
+        printed = ReportOutput::print(ReportRenderer(fill()), over);
+    } catch (const ReportError&) {
+        printEnded(false);
+        throw;
+    }
+    printEnded(printed);
+    return printed;
 }

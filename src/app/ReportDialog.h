@@ -8,8 +8,10 @@ class QLabel;
 // The small dialog in front of a printed document: an instruction, the action button `btnStampa`
 // ("Stampa" prints through the print dialog, "Mostra anteprima" opens the preview window) and
 // `btnAnnulla`. The action fills the document afresh, shows the dialog's warning if anything
-// fails, and closes the dialog in every case. A dialog configures it with its names and words,
-// the document it fills, and where it has some, its own settings and a waiting note.
+// fails, and closes the dialog in every case. "Stampa" in the preview window prints as the print
+// dialog's own does: the document filled afresh for printing. A dialog configures it with its
+// names and words, the document it fills, and where it has some, its own settings and a waiting
+// note.
 class ReportDialog : public Dialog {
     Q_OBJECT
 public:
@@ -22,7 +24,9 @@ public Q_SLOTS:
     void btnStampaClick();
 
 protected:
-    Action action() const { return m_action; }
+    // Whether the document being filled goes to the printer, from this dialog or from the preview
+    // window, rather than to the preview.
+    bool printing() const { return m_printing; }
     // The document filled from what its screen shows now; throws ReportError when it cannot be.
     virtual ReportTemplate fill() = 0;
     // After the print dialog: true when the document was printed, false when the dialog was
@@ -35,10 +39,14 @@ protected:
     void setWaitingText(const QString& text);
 
 private:
+    // Fills the document for printing and prints it through the print dialog opened over `over`;
+    // false when the dialog is cancelled. Throws ReportError.
+    bool print(QWidget* over);
     void showWaiting();
     void hideWaiting();
 
     Action m_action;
+    bool m_printing = false;
     QString m_failure;
     QLabel* m_lblAttendere = nullptr;
 };

@@ -43,11 +43,11 @@ bool print(const ReportRenderer& report, QWidget* parent, int copies) {
     return true;
 }
 
-void preview(const ReportRenderer& report, QWidget* parent) {
+void preview(const ReportRenderer& report, QWidget* parent, const Platform::PrintFromPreview& print) {
     QPrinter printer(QPrinter::HighResolution);
     setUp(printer, report);
-    // The preview window asks for the pages from inside its own event handling, where an
-    // exception must not pass: keep the failure and report it once the window has closed.
+    // The preview window asks for the pages and prints from inside its own event handling, where
+    // an exception must not pass: keep the failure and report it once the window has closed.
     std::optional<ReportError> failure;
     platform().printPreview(
         printer,
@@ -56,6 +56,14 @@ void preview(const ReportRenderer& report, QWidget* parent) {
                 render(report, *target, 1);
             } catch (const ReportError& e) {
                 failure = e;
+            }
+        },
+        [&](QWidget* over) {
+            try {
+                return print ? print(over) : ReportOutput::print(report, over);
+            } catch (const ReportError& e) {
+                failure = e;
+                return true;
             }
         },
         parent);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform.h"
+
 #include <QStringList>
 
 class QWidget;
@@ -13,8 +15,9 @@ namespace ReportOutput {
 // program prints every copy the dialog settles on itself, with the printer set to one, and keeps
 // the template's orientation whatever the dialog chose.
 bool print(const ReportRenderer& report, QWidget* parent, int copies = 1);
-// The preview window: print, zoom, full screen and close.
-void preview(const ReportRenderer& report, QWidget* parent);
+// The preview window: print, zoom, full screen and close. Its "Stampa" prints by `print`, by default
+// the report through the print dialog as print() does; a failure there ends the preview and throws.
+void preview(const ReportRenderer& report, QWidget* parent, const Platform::PrintFromPreview& print = {});
 // The result list document "Riepilogo dati" of `lines`, dated today, through the print dialog.
 bool printList(const QString& title, const QStringList& lines, QWidget* parent);
 

@@ -1,7 +1,10 @@
 #include "ReceiptArt.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cmath>
 
 namespace {
 
@@ -70,6 +73,24 @@ void scissors(QPainter& painter, const QRectF& box) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawEllipse(QPointF(u * 0.61, u * 0.5), u * 0.04, u * 0.04);
+    painter.restore();
+}
+
+void across(QPainter& painter, const QRectF& box, const QString& word) {
+    // Three quarters of the diagonal long, in bold capitals.
+    const double diagonal = std::hypot(box.width(), box.height());
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPointSizeF(100);
+    const double wide = QFontMetricsF(font, painter.device()).horizontalAdvance(word);
+    font.setPointSizeF(100 * diagonal * 0.75 / wide);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(box.center());
+    painter.rotate(-std::atan2(box.height(), box.width()) * 180 / M_PI);
+    painter.setFont(font);
+    painter.setPen(kAcrossColour);
+    painter.drawText(QRectF(-diagonal / 2, -diagonal / 2, diagonal, diagonal), Qt::AlignCenter, word);
     painter.restore();
 }
 

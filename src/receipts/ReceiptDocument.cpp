@@ -109,10 +109,8 @@ constexpr Item kCopy[] = {
     caption("(FIRMA)",                 99,    117, 90,  3.4, 7, Style::Regular, kCentre),
     box(10, 125, 190, 6, Fill::Tint),
     caption(nullptr,                   11.5,  126, 187, 4.4, 8, Style::Regular, Qt::AlignLeft, Role::Bar),
-    // Between the amount and the signature: the stamp duty, then whether the sheet is a duplicate or
-    // the receipt was cancelled.
+    // Between the amount and the signature: the stamp duty.
     field("txtBollo",                  72,    103.5, 124, 4, 7),
-    field("txtStato",                  72,    108, 124, 7,   16, kB, kCentre),
 };
 
 // The box where the revenue stamp goes, printed only when one is due.
@@ -204,6 +202,14 @@ QString textOf(const Filling& f, const R& receipt) {
     return text;
 }
 
+// Where a copy's marks go: "ANNULLATA" across its frame, "DUPLICATO" in a tab on its top edge.
+constexpr QRectF kFrame(10, 10, 190, 115);
+constexpr QRectF kDuplicateTab(75, 6, 60, 7.5);
+
+bool isText(const Item& item) {
+    return item.shape == Shape::Field || item.shape == Shape::Caption;
+}
+
 ReportElement::Paint painter(Shape shape) {
     switch (shape) {
     case Shape::Euro:
@@ -257,27 +263,37 @@ ReportTemplate make(const TSchedaRicevuta& receipt, const QImage& logo, const Ma
     const bool stamped = !marks.stampExempt && amount &&
                          amount->units > Currency::parse(QString::fromLatin1(kStampThreshold))->units;
     const QString stamp = marks.stampExempt ? kExempt : stamped ? kStampPaid : QString();
-    QStringList state;
-    if (marks.cancelled)
-        state << QStringLiteral("ANNULLATA");
-    if (marks.duplicate)
-        state << QStringLiteral("DUPLICATO");
     ReportTemplate sheet(QStringLiteral("Ricevuta di Pagamento"));
     // Every position is measured from the sheet's corner.
     sheet.setMargins(QMarginsF());
     for (const Copy& copy : kCopies) {
-        for (const Item& item : kCopy)
-            place(sheet, item, copy);
-        if (stamped)
-            for (const Item& item : kStampBox)
-                place(sheet, item, copy);
         const QString suffix = QString::fromLatin1(copy.suffix);
+        // The lines, boxes and pictures first, then a cancelled receipt's word across them, then the
+        // texts, which it must not hide.
+        for (const bool texts : {false, true}) {
+            for (const Item& item : kCopy)
+                if (isText(item) == texts)
+                    place(sheet, item, copy);
+            for (const Item& item : kStampBox)
+                if (stamped && isText(item) == texts)
+                    place(sheet, item, copy);
+            if (!texts && marks.cancelled)
+                sheet.add(ReportElement::makePainted(
+                    QStringLiteral("shpAnnullata") + suffix, kFrame.translated(0, copy.down),
+                    [](QPainter& p, const QRectF& box) {
+                        ReceiptArt::across(p, box, QStringLiteral("ANNULLATA"));
+                    }));
+        }
+        if (marks.duplicate)
+            sheet.add(ReportElement::makeText(QStringLiteral("txtDuplicato") + suffix,
+                                              kDuplicateTab.translated(0, copy.down),
+                                              {.pointSize = 14, .bold = true, .align = Qt::AlignCenter},
+                                              QStringLiteral("DUPLICATO"), Qt::white, Qt::black));
         sheet.setPicture(QStringLiteral("imgLogo") + suffix, logo);
         for (const Filling& f : kFillings)
             sheet.setText(QString::fromLatin1(f.name) + suffix, textOf(f, receipt));
         sheet.setText(QStringLiteral("txtPagamento") + suffix, Text::trimBlanks(marks.method));
         sheet.setText(QStringLiteral("txtBollo") + suffix, stamp);
-        sheet.setText(QStringLiteral("txtStato") + suffix, state.join(QStringLiteral(" - ")));
     }
     // The cut line stands where it is drawn, as the payer's copy does.
     for (const Item& item : kCutLine)

@@ -18,8 +18,8 @@ inline constexpr double kSecondCopy = 155;
 // What the sheet says beyond the receipt record.
 struct Marks {
     QString method;          // the way of payment, on the line "Pagamento:"
-    bool duplicate = false;  // printed before: "DUPLICATO"
-    bool cancelled = false;  // "ANNULLATA"
+    bool duplicate = false;  // printed before: "DUPLICATO" at the top of each copy
+    bool cancelled = false;  // "ANNULLATA" across each copy, light, behind its texts
     bool stampExempt = true; // the exemption from stamp duty, or the duty paid and its stamp box
 };
 

@@ -48,7 +48,7 @@ ReportTemplate ReceiptSheetDialog::fill() {
         try {
             const TSchedaRicevutaExtra stored = ReceiptCompanion::load(m_sheet.archivePath, m_sheet.position);
             marks.cancelled = stored.cancelled();
-            if (action() == Action::Print) {
+            if (printing()) {
                 marks.duplicate = ReceiptCompanion::countPrint(m_sheet.archivePath, m_sheet.position) > 0;
                 m_counted = true;
             } else {

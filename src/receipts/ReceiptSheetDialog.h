@@ -24,9 +24,11 @@ struct ReceiptSheet {
 
 // The two dialogs in front of the printed receipt: they print or preview the receipt as the
 // receipt screen shows it, saved or not, with the logo read afresh when the dialog opens. A saved
-// receipt printed before prints as a duplicate: each print is counted under the companion's lock
-// as the sheet is filled, and taken back when the print dialog is cancelled, so two workstations
-// printing the same receipt both count theirs and never both print the original.
+// receipt printed before prints as a duplicate: each print, from the print dialog or from the
+// preview window, is counted under the companion's lock as the sheet is filled, and taken back
+// when the print dialog is cancelled, so two workstations printing the same receipt both count
+// theirs and never both print the original. The preview shows the sheet as its next print would
+// be without counting it.
 class ReceiptSheetDialog : public ReportDialog {
     Q_OBJECT
 public:

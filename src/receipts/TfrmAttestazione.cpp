@@ -64,6 +64,8 @@ TfrmAttestazione::TfrmAttestazione(QWidget* parent, YearlyStatement::Gathered ga
     m_lstPagatori->setCurrentIndex(m_model->index(0));
     auto* caption = new QLabel(QStringLiteral("Pagatori (codice fiscale e nome):"), this);
     caption->setBuddy(m_lstPagatori);
+    // A list is not named by its caption's buddy: a screen reader is told its name.
+    m_lstPagatori->setAccessibleName(QStringLiteral("Pagatori (codice fiscale e nome)"));
     connect(m_chkTutti, &QCheckBox::toggled, m_lstPagatori, &QWidget::setDisabled);
 
     auto* warnings = new QPlainTextEdit(m_gathered.warnings.join(u'\n'), this);
@@ -173,7 +175,7 @@ void TfrmAttestazione::showChosen(Output output) {
             ReportOutput::preview(*document, this);
     } catch (const ReportError&) {
         platform().message(Platform::Box::Warning, output == Output::Paper ? PrintMessages::kPrintFailed
-                                                                          : PrintMessages::kPreviewFailed);
+                                                                           : PrintMessages::kPreviewFailed);
     }
 }
 

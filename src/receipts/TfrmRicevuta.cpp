@@ -743,7 +743,7 @@ void TfrmRicevuta::cmdAnnullaRicClick() {
         QStringLiteral("Indicare il motivo dell'annullamento della ricevuta n. %1.\n\nLa ricevuta resterà in "
                        "archivio, non potrà più essere modificata e il suo numero non sarà più assegnato.")
             .arg(number),
-        QString());
+        QString(), {QStringLiteral("Annulla la ricevuta"), QStringLiteral("Chiudi")});
     if (!reason)
         return;
     if (Text::trimBlanks(*reason).isEmpty()) {

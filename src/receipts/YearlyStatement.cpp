@@ -533,6 +533,16 @@ Gathered gather(const QString& archivePath, const QString& year) {
         pieces[std::size_t(part)] = {worker, begin, qsizetype(reading.receipts.size())};
     });
 
+    // A companion that ends in the middle of a record has lost the rest of it: the receipt it
+    // belongs to is damaged like one whose record holds what the program never writes.
+    const qint64 strayBytes = companion ? companion->byteSize() - qint64(companionCount) * X::Size : 0;
+    if (strayBytes > 0 && companionCount < count)
+        for (const Piece& piece : pieces)
+            for (qsizetype at = piece.begin; at < piece.end; ++at)
+                if (ReadReceipt& read = readings[piece.reading].receipts[at];
+                    read.receipt.position == companionCount + 1)
+                    read.damaged = true;
+
     const Joined joined = join(readings, g);
     const std::vector<Tally> tallies = applyRules(readings, pieces, joined, g);
     if (companionCount > count)
@@ -542,6 +552,13 @@ Gathered gather(const QString& archivePath, const QString& year) {
                           "nessuna ricevuta e sono state ignorate.")
                           .arg(companionCount - count)
                           .arg(count + 1);
+    if (strayBytes > 0 && companionCount >= count)
+        g.warnings << QStringLiteral(
+                          "Attenzione: l'archivio dei dati aggiuntivi delle ricevute termina con %1 byte "
+                          "che non formano una scheda intera (posizione %2): non appartengono a nessuna "
+                          "ricevuta e sono stati ignorati.")
+                          .arg(strayBytes)
+                          .arg(companionCount + 1);
     arrange(g, readings.front().table, tallies, readings, pieces, joined);
     return g;
 }

@@ -20,6 +20,8 @@ struct TextStyle {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     // Without word wrap every line is cut at the box's right edge.
     bool wordWrap = false;
+    // A line too wide for the box is drawn in the largest smaller size that fits, rather than cut.
+    bool shrinkToFit = false;
     // Distance between two lines in millimetres; 0 takes the font's own line spacing.
     double linePitch = 0;
 

@@ -64,14 +64,7 @@ TextLines ReportLayout::lay(const ReportElement& e) const {
     const QFont font = e.style.font();
     TextLines t;
     t.pitch = e.style.linePitch > 0 ? e.style.linePitch : QFontMetricsF(font, &m_device).lineSpacing() / m_k;
-    const QStringList paragraphs =
-        QString(e.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
-    if (!e.style.wordWrap || e.text.isEmpty()) {
-        t.lines = e.text.isEmpty() ? QStringList() : paragraphs;
-    } else {
-        for (const QString& paragraph : paragraphs)
-            t.lines += wrapped(paragraph, font, (e.box.width() - 2 * kTextInset) * m_k);
-    }
+    t.lines = textLines(e.text, font, e.style.wordWrap, e.box.width(), m_device);
     const double block = t.lines.size() * t.pitch;
     if (e.style.align & Qt::AlignBottom)
         t.top = e.box.height() - block;
@@ -80,16 +73,28 @@ TextLines ReportLayout::lay(const ReportElement& e) const {
     return t;
 }
 
-QStringList ReportLayout::wrapped(const QString& paragraph, const QFont& font, double width) const {
-    if (paragraph.isEmpty())
-        return {QString()};
+QStringList ReportLayout::textLines(const QString& text, const QFont& font, bool wordWrap, double width,
+                                    const QPaintDevice& device) {
+    if (text.isEmpty())
+        return {};
+    const QStringList paragraphs =
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+    if (!wordWrap)
+        return paragraphs;
+    const double pixels = (width - 2 * kTextInset) * device.logicalDpiY() / kMmPerInch;
     QStringList lines;
-    QTextLayout layout(paragraph, font, &m_device);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines += paragraph.mid(line.textStart(), line.textLength()).trimmed();
+    for (const QString& paragraph : paragraphs) {
+        if (paragraph.isEmpty()) {
+            lines += QString();
+            continue;
+        }
+        QTextLayout layout(paragraph, font, &device);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(pixels);
+            lines += paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
     }
-    layout.endLayout();
     return lines;
 }

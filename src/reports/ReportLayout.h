@@ -27,6 +27,11 @@ public:
 
     ReportLayout(const ReportTemplate& report, const QSizeF& sheet, const QPaintDevice& device);
 
+    // The lines of `text` in `font` as a text element `width` millimetres wide shows them on
+    // `device`: its paragraphs, each one wrapped when `wordWrap`.
+    static QStringList textLines(const QString& text, const QFont& font, bool wordWrap, double width,
+                                 const QPaintDevice& device);
+
     double pixelsPerMm() const { return m_k; }
     // The width of the printable area, and its height above the page footers.
     double width() const { return m_width; }
@@ -43,7 +48,6 @@ public:
 
 private:
     TextLines lay(const ReportElement& e) const;
-    QStringList wrapped(const QString& paragraph, const QFont& font, double width) const;
 
     const QPaintDevice& m_device;
     double m_k; // device pixels per millimetre

@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QtNumeric>
 
+#include <algorithm>
 #include <list>
 #include <map>
 
@@ -92,6 +93,31 @@ private:
         return line.left(lo);
     }
 
+    // One line in the painter's font, cut at the right edge of the box rather than spill or wrap.
+    static void drawLine(QPainter& painter, const QRectF& lineBox, Qt::Alignment horizontal, QString line,
+                         double width) {
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        Qt::Alignment align = horizontal | Qt::AlignVCenter;
+        if (metrics.horizontalAdvance(line) > width) {
+            line = visiblePart(line, metrics, width);
+            align = Qt::AlignLeft | Qt::AlignVCenter;
+        }
+        painter.drawText(lineBox, int(align) | Qt::TextSingleLine, line);
+    }
+
+    // `font` at the largest size in which `line` is at most `width` (more than nothing) wide. A
+    // measured ratio can fall short by a hair of what the font's hinting needs: a few more steps
+    // make up for it, and a line still too wide after them is cut as any other.
+    static QFont shrunk(const QFont& font, const QString& line, double width, const QPaintDevice* device) {
+        QFont smaller = font;
+        double advance = QFontMetricsF(font, device).horizontalAdvance(line);
+        for (int step = 0; step < 8 && advance > width; ++step) {
+            smaller.setPointSizeF(smaller.pointSizeF() * std::min(width / advance, 0.99));
+            advance = QFontMetricsF(smaller, device).horizontalAdvance(line);
+        }
+        return smaller;
+    }
+
     void drawText(QPainter& painter, const ReportElement& e, double from, double to) const {
         const TextLines& t = m_layout.lines(e);
         const QFont font = e.style.font();
@@ -116,18 +142,18 @@ private:
             const double top = e.box.y() + t.top + i * t.pitch;
             const QRectF lineBox = px(QRectF(e.box.x() + inset, top, e.box.width() - 2 * inset, t.pitch));
             QString line = t.lines[i];
+            if (e.style.shrinkToFit && width > 0 && metrics.horizontalAdvance(line) > width) {
+                painter.setFont(shrunk(font, line, width, painter.device()));
+                drawLine(painter, lineBox, horizontal, line, width);
+                painter.setFont(font);
+                continue;
+            }
             // Centred in its line as drawText centres it.
             const QPointF baseline(lineBox.left(), lineBox.top() + (lineBox.height() - metrics.height()) / 2 +
                                                        metrics.ascent());
             if (plain && plain->place(line, baseline, width, glyphs, positions))
                 continue;
-            Qt::Alignment align = horizontal | Qt::AlignVCenter;
-            if (metrics.horizontalAdvance(line) > width) {
-                // Cut at the right edge of the box rather than spill or wrap.
-                line = visiblePart(line, metrics, width);
-                align = Qt::AlignLeft | Qt::AlignVCenter;
-            }
-            painter.drawText(lineBox, int(align) | Qt::TextSingleLine, line);
+            drawLine(painter, lineBox, horizontal, line, width);
         }
         if (!glyphs.isEmpty()) {
             QGlyphRun run;
@@ -163,6 +189,18 @@ private:
     mutable std::map<QString, PlainTextFont> m_plainFonts;
 };
 
+// Only the resolution of a device matters to the layout: fonts are measured at the printer's own.
+const QImage& printerMetrics() {
+    static const QImage metrics = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        const int dotsPerMeter = qRound(kDotsPerInch / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return metrics;
+}
+
 // Qt's PDF writer hands every page through two buffers of about 16 MB. With the allocator's
 // defaults both come fresh from the system and go back to it at every page, and a long list spent
 // a third of its printing having the system map and clear them again: they stay in the heap.
@@ -187,15 +225,13 @@ QPageLayout ReportRenderer::pageLayout() const {
 }
 
 int ReportRenderer::pageCount() const {
-    // Only the resolution of the device matters to the layout: fonts are measured at the
-    // printer's own.
-    QImage metrics(1, 1, QImage::Format_Mono);
-    const int dotsPerMeter = qRound(kDotsPerInch / 0.0254);
-    metrics.setDotsPerMeterX(dotsPerMeter);
-    metrics.setDotsPerMeterY(dotsPerMeter);
-    return int(ReportLayout(m_report, pageLayout().fullRect(QPageLayout::Millimeter).size(), metrics)
+    return int(ReportLayout(m_report, pageLayout().fullRect(QPageLayout::Millimeter).size(), printerMetrics())
                    .pages()
                    .size());
+}
+
+QStringList ReportRenderer::lines(const QString& text, const TextStyle& style, double width) {
+    return ReportLayout::textLines(text, style.font(), style.wordWrap, width, printerMetrics());
 }
 
 void ReportRenderer::render(QPagedPaintDevice& device, int copies) const {

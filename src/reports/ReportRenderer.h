@@ -2,6 +2,8 @@
 
 #include "ReportTemplate.h"
 
+#include <QStringList>
+
 class QPagedPaintDevice;
 
 // Draws a filled report template with QPainter on any paged device: the same drawing goes to the
@@ -21,6 +23,9 @@ public:
     QPageLayout pageLayout() const;
     // The number of pages, laid out as a 1200 dpi printer would print them; nothing is drawn.
     int pageCount() const;
+    // The lines of `text` in a text element of `style` `width` millimetres wide, as a 1200 dpi
+    // printer lays them out at the style's size: what a document measures its rows by.
+    static QStringList lines(const QString& text, const TextStyle& style, double width);
 
     // Draws every page on a device given pageLayout(), `copies` times over, each copy a whole run
     // of the pages: for a printer set to one copy, so that no driver multiplies the count again.

@@ -40,6 +40,13 @@ struct ThreePages {
             painter.drawText(QPointF(500, 500), QStringLiteral("Pagina di prova %1").arg(n));
         }
     };
+    // Its printing: the pages on the printer that the print dialog settles.
+    Platform::PrintFromPreview print = [this](QWidget* over) {
+        if (!platform().printDialog(printer, over))
+            return false;
+        paint(&printer);
+        return true;
+    };
 };
 
 void click(const QWidget& window, const char* name) {
@@ -190,7 +197,7 @@ private Q_SLOTS:
     void previewOpensLargeAtAReadableZoom() {
         FakePlatformScope fake;
         ThreePages document;
-        PreviewDialog preview(document.printer, document.paint, nullptr);
+        PreviewDialog preview(document.printer, document.paint, document.print, nullptr);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         // The screen's whole working area, on a screen that holds the command bar.
@@ -236,7 +243,7 @@ private Q_SLOTS:
         FakePlatformScope fake;
         QTemporaryDir dir;
         ThreePages document;
-        PreviewDialog preview(document.printer, document.paint, nullptr);
+        PreviewDialog preview(document.printer, document.paint, document.print, nullptr);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
 

@@ -64,6 +64,11 @@ private Q_SLOTS:
         QCOMPARE(fake->previews, 1);
         QCOMPARE(PdfTools::pageCount(fake->printTo), 2);
         QVERIFY(PdfTools::info(fake->printTo).contains(QStringLiteral("842 x 595 pts (A4)")));
+        // Its "Stampa" prints as the print dialog does: every copy the dialog settles on.
+        fake->printFromPreview = true;
+        ReportOutput::preview(report, nullptr);
+        QCOMPARE(fake->printDialogs, 3);
+        QCOMPARE(PdfTools::pageCount(fake->printTo), 4);
     }
 
     void failuresReachTheCaller() {

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // The fixture's receipt, its number with blanks around it as a screen may hold it.
@@ -39,6 +41,11 @@ struct Printed {
     QTemporaryDir dir;
     QString text;
 };
+
+// The text of a PDF in the order it was drawn, where a word drawn across the page reads whole.
+QString acrossText(const QString& pdf) {
+    return PdfTools::run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+}
 
 QColor at(const QImage& page, double xMm, double yMm, int pixelsPerMm = 2) {
     return page.pixelColor(int(xMm * pixelsPerMm), int(yMm * pixelsPerMm));
@@ -334,8 +341,92 @@ private Q_SLOTS:
         f.fake->printAccepted = true;
 
         ReceiptCompanion::cancel(f.path(), 1, QStringLiteral("Errore"), QDate(2024, 3, 6));
-        QCOMPARE(print(QStringLiteral("4.pdf")).count(QStringLiteral("ANNULLATA - DUPLICATO")), 2);
+        QCOMPARE(print(QStringLiteral("4.pdf")).count(QStringLiteral("DUPLICATO")), 2);
+        QCOMPARE(acrossText(f.fake->printTo).count(QStringLiteral("ANNULLATA")), 2);
         QVERIFY(f.fake->messages.isEmpty());
+    }
+
+    // "Anteprima", "Mostra anteprima", then "Stampa" in the preview window: that print counts as
+    // any other, so the receipt screen's next print is the duplicate.
+    void aPrintFromThePreviewCounts() {
+        ReceiptFolder f;
+        f.seed({receipt(QStringLiteral("1"))});
+        QTemporaryDir dir;
+        ScreenDriver<TfrmRicevuta> s;
+        s.screen.openYear(QStringLiteral("2024"), f.path());
+        s.show();
+        s.click("cmdUltimo");
+        const auto press = [&](const char* command, const QString& pdf) {
+            f.fake->printTo = dir.filePath(pdf);
+            inspectNextModal([](QWidget* dialog) {
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnStampa")),
+                                  Qt::LeftButton);
+            });
+            s.click(command);
+            return PdfTools::text(f.fake->printTo);
+        };
+        f.fake->printFromPreview = true;
+        const QString fromPreview = press("cmdAnteprima", QStringLiteral("1.pdf"));
+        QCOMPARE(f.fake->printDialogs, 1);
+        QCOMPARE(fromPreview.count(QStringLiteral("Ricevuta n. 1")), 2);
+        QVERIFY(!fromPreview.contains(QStringLiteral("DUPLICATO")));
+        QCOMPARE(ReceiptCompanion::load(f.path(), 1).prints(), 1);
+
+        f.fake->printFromPreview = false;
+        QCOMPARE(press("cmdStampa", QStringLiteral("2.pdf")).count(QStringLiteral("DUPLICATO")), 2);
+        QCOMPARE(ReceiptCompanion::load(f.path(), 1).prints(), 2);
+
+        // The preview shows the duplicate its print would be; a print dialog cancelled there
+        // counts nothing.
+        f.fake->printFromPreview = true;
+        f.fake->printAccepted = false;
+        QCOMPARE(press("cmdAnteprima", QStringLiteral("3.pdf")).count(QStringLiteral("DUPLICATO")), 2);
+        QCOMPARE(f.fake->printDialogs, 3);
+        QCOMPARE(ReceiptCompanion::load(f.path(), 1).prints(), 2);
+        QVERIFY(f.fake->messages.isEmpty());
+    }
+
+    // DUPLICATO in large letters at the top of each copy, away from the signature; ANNULLATA across
+    // each copy, light, with every text still printed over it.
+    void theMarksStandWhereTheyAreSeen() {
+        const Printed clean(ReceiptDocument::make(sample(), ReceiptLogo::blank()));
+        ReceiptDocument::Marks both;
+        both.duplicate = true;
+        both.cancelled = true;
+        const Printed marked(ReceiptDocument::make(sample(), ReceiptLogo::blank(), both));
+
+        const double mmPerPoint = 25.4 / 72;
+        QList<QRectF> duplicates;
+        for (const PdfTools::Word& w : PdfTools::words(marked.pdf()))
+            if (w.text == QStringLiteral("DUPLICATO"))
+                duplicates << QRectF(w.box.topLeft() * mmPerPoint, w.box.size() * mmPerPoint);
+        QCOMPARE(duplicates.size(), 2);
+        for (int copy = 0; copy < 2; ++copy) {
+            const QRectF box = duplicates[copy].translated(0, -copy * ReceiptDocument::kSecondCopy);
+            QVERIFY2(box.top() >= 5 && box.bottom() <= 14, qPrintable(QString::number(box.top())));
+            QVERIFY(box.height() >= 4);
+        }
+
+        QCOMPARE(acrossText(marked.pdf()).count(QStringLiteral("ANNULLATA")), 2);
+        constexpr int kPixelsPerMm = 6;
+        const QImage plain = clean.page(kPixelsPerMm);
+        const QImage over = marked.page(kPixelsPerMm);
+        const auto tinted = [](const QColor& c) { return c.red() > c.green() + 40 && c.lightness() > 150; };
+        const auto black = [](const QColor& c) { return std::max({c.red(), c.green(), c.blue()}) < 40; };
+        for (const double down : {0.0, ReceiptDocument::kSecondCopy}) {
+            int light = 0, untouched = 0, blackBefore = 0, blackAfter = 0;
+            for (int y = int((12 + down) * kPixelsPerMm); y < int((123 + down) * kPixelsPerMm); ++y)
+                for (int x = 12 * kPixelsPerMm; x < 198 * kPixelsPerMm; ++x) {
+                    light += tinted(over.pixelColor(x, y));
+                    untouched += tinted(plain.pixelColor(x, y));
+                    blackBefore += black(plain.pixelColor(x, y));
+                    blackAfter += black(over.pixelColor(x, y));
+                }
+            QCOMPARE(untouched, 0);
+            QVERIFY2(light > 20000, qPrintable(QString::number(light)));
+            QVERIFY2(blackAfter >= blackBefore * 0.97,
+                     qPrintable(QStringLiteral("%1 %2").arg(blackBefore).arg(blackAfter)));
+        }
     }
 
     void theStampSettingIsKeptAndExemptByDefault() {

@@ -1,6 +1,7 @@
 #include "ReceiptFixture.h"
 #include "TestMain.h"
 #include "app/ArchiveMessages.h"
+#include "app/QtPlatform.h"
 #include "members/TSchedaIscritto.h"
 #include "receipts/AmountInWords.h"
 #include "receipts/Currency.h"
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -736,6 +738,8 @@ private Q_SLOTS:
         s.fake->date = QDate(2024, 5, 6);
         s.fake->inputs.enqueue(QStringLiteral("Importo errato"));
         s.click("cmdAnnullaRic");
+        QCOMPARE(s.fake->inputButtons.last(),
+                 (Platform::Buttons{QStringLiteral("Annulla la ricevuta"), QStringLiteral("Chiudi")}));
         QCOMPARE(s.takeMessages(),
                  (QList<FakePlatform::Shown>{
                      {Box::Information, QStringLiteral("La ricevuta n. 2 è stata annullata.")}}));
@@ -762,6 +766,29 @@ private Q_SLOTS:
         s.click("cmdSalva");
         QCOMPARE(s.archive().size(), 2);
         s.takeMessages();
+    }
+
+    // The box the desktop shows for the reason: its buttons say what they do, and "Chiudi" leaves
+    // the receipt as it was.
+    void theReasonBoxNamesItsButtonsByWhatTheyDo() {
+        ScreenFixture s;
+        s.seed({receipt(QStringLiteral("1"))});
+        s.click("cmdUltimo");
+        std::unique_ptr<Platform> scripted = Platform::install(std::make_unique<QtPlatform>());
+        const auto restore = qScopeGuard([&] { Platform::install(std::move(scripted)); });
+        QStringList buttons;
+        inspectNextModal([&](QWidget* box) {
+            for (QPushButton* b : box->findChildren<QPushButton*>())
+                if (b->isVisible())
+                    buttons << b->text();
+            for (QPushButton* b : box->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("Chiudi"))
+                    QTest::mouseClick(b, Qt::LeftButton);
+        });
+        s.click("cmdAnnullaRic");
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{QStringLiteral("Annulla la ricevuta"), QStringLiteral("Chiudi")}));
+        QVERIFY(!ReceiptCompanion::load(s.path(), 1).cancelled());
     }
 
     void aReceiptCancelledMeanwhileOnAnotherWorkstationIsNotSaved() {

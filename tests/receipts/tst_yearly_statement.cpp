@@ -14,6 +14,7 @@
 #include "receipts/YearlyStatement.h"
 #include "reports/ReportRenderer.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListView>
@@ -146,6 +147,20 @@ private Q_SLOTS:
             << QStringList{"l'importo della ricevuta n. 1 (posizione 1 dell'archivio) non è leggibile. "
                            "L'attestazione di Rossi Mario per Rossi Luca non è stata prodotta.",
                            "ricevuta n. 4 (posizione 4 dell'archivio) non indica il metodo di pagamento"};
+        // A companion that ends in the middle of a record: a receipt's record cut short is damaged.
+        QTest::newRow("stray bytes after the last receipt's record")
+            << QList{of("1", kRossi, kLuca)} << QList{paid(kTransfer)} << QByteArray(7, 'x')
+            << QStringList{"RSSMRA80A01H501U/Rossi Luca: 1 = 120,50, tracciabili 120,50"}
+            << QStringList{"dati aggiuntivi delle ricevute termina con 7 byte che non formano una scheda intera "
+                           "(posizione 2)"};
+        QTest::newRow("a receipt's record cut short withholds the statement")
+            << QList{of("1", kRossi, kLuca), of("2", kRossi, kLuca), of("3", kBianchi, kAnna)}
+            << QList{paid(kTransfer)} << RicevutaExtraCodec::encode(paid(kCash)).left(30)
+            << QStringList{"BNCNNA85B41F205X/Rossi Anna: 3 = 120,50, tracciabili 0,00"}
+            << QStringList{"ricevuta n. 2 (posizione 2 dell'archivio) non sono leggibili: il metodo di pagamento, "
+                           "l'annullamento o il numero di stampe non validi sono stati ignorati. L'attestazione di "
+                           "Rossi Mario per Rossi Luca non è stata prodotta.",
+                           "ricevuta n. 3 (posizione 3 dell'archivio) non indica il metodo di pagamento"};
         QTest::newRow("no fiscal code")
             << QList{of("1", QString(), kLuca)} << QList{paid(kTransfer)} << QByteArray() << QStringList{}
             << QStringList{"ricevuta n. 1 (posizione 1 dell'archivio) non indica il codice fiscale del pagatore"};
@@ -256,6 +271,101 @@ private Q_SLOTS:
         const QString before = allPages.join(QString());
         QVERIFY(before.contains(QStringLiteral("€ 90,00")));
         QVERIFY(!before.contains(kLuca));
+    }
+
+    // The longest texts a receipt holds: each word inside the page's margins, none of them cut.
+    void everyTextFitsInsideTheMargins() {
+        TSchedaRicevuta r = of(QStringLiteral("2024/000123 sede di Forlì"), kRossi,
+                               QStringLiteral("Dell'Acqua Bianchi Maria Vittoria Elisabetta Sofia"));
+        r.Pagatore = QStringLiteral("Dell'Acqua Bianchi Massimiliano Gianfranco Ettore");
+        r.LuogoNascitaPraticante = QStringLiteral("San Giovanni in Marignano di Romagna provincia RN");
+        r.AttivitaSportiva = QStringLiteral("Ginnastica artistica agonistica femminile con preparazione "
+                                            "atletica e corso di acrobatica aerea per la stagione estiva");
+        r.Ricevente1 = QStringLiteral("Associazione Sportiva Dilettantistica Delfini Blu");
+        r.Ricevente2 = QStringLiteral("Via dei Martiri della Libertà 1234, 47121 Forlì FC");
+        const QString card = QStringLiteral("Carta di debito, credito o prepagata");
+        StatementFolder f;
+        f.seed({r, of("2", kRossi, r.Praticante)});
+        f.companion({paid(card), paid(kTransfer)});
+        const YearlyStatement::Gathered g = f.gather();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("a.pdf"));
+        ReportRenderer(StatementDocument::make(g, g.of(kRossi), QDate(2025, 1, 20))).writePdf(pdf);
+
+        const double margin = 15 * 72 / 25.4;
+        QStringList printed;
+        for (const PdfTools::Word& w : PdfTools::words(pdf)) {
+            const QRectF inside(QPointF(margin, margin), w.pageSize - QSizeF(2 * margin, 2 * margin));
+            QVERIFY2(inside.contains(w.box),
+                     qPrintable(
+                         QStringLiteral("%1 at %2-%3 pt").arg(w.text).arg(w.box.left()).arg(w.box.right())));
+            printed << w.text;
+        }
+        for (const QString& text :
+             {r.NumeroRicevuta, r.Pagatore, r.CodiceFiscalePagatore, r.Praticante, r.LuogoNascitaPraticante,
+              r.AttivitaSportiva, r.Ricevente1, r.Ricevente2, card})
+            for (const QString& word : text.split(u' '))
+                QVERIFY2(printed.contains(word), qPrintable(word));
+    }
+
+    // A child's long year goes on over a second page, which names the payer and the child again
+    // above the column headings; each receipt is listed once, and the totals close the last page.
+    void aLongYearRepeatsTheHeadingsAndTheNamesOnEachPage() {
+        QList<TSchedaRicevuta> receipts;
+        QList<X> extras;
+        for (int i = 1; i <= 52; ++i) {
+            receipts << of(QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0')), kRossi, kLuca,
+                           QStringLiteral("10,00"));
+            extras << paid(kTransfer);
+        }
+        StatementFolder f;
+        f.seed(receipts);
+        f.companion(extras);
+        const YearlyStatement::Gathered g = f.gather();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("a.pdf"));
+        ReportRenderer(StatementDocument::make(g, g.of(kRossi), QDate(2025, 1, 20))).writePdf(pdf);
+        QCOMPARE(PdfTools::pageCount(pdf), 2);
+        const QStringList pages = PdfTools::text(pdf).split(u'\f', Qt::SkipEmptyParts);
+        QCOMPARE(pages.size(), 2);
+        for (const QString& page : pages) {
+            const QString text = page.simplified();
+            QVERIFY2(text.contains(QStringLiteral("Ricevuta n. Data Attività Periodo Pagamento Importo")),
+                     qPrintable(text));
+            for (const QString& name : {QStringLiteral("Rossi Mario"), kRossi, kLuca})
+                QVERIFY2(text.contains(name), qPrintable(name));
+        }
+        const QString all = pages.join(QString());
+        qsizetype at = -1;
+        for (int i = 1; i <= 52; ++i) {
+            const QString number = QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'));
+            QCOMPARE(all.count(number), 1);
+            QVERIFY(all.indexOf(number) > at);
+            at = all.indexOf(number);
+        }
+        QVERIFY(pages[1].contains(QStringLiteral("R052")));
+        QVERIFY(pages[1].contains(QStringLiteral("€ 520,00")));
+        QVERIFY(!pages[0].contains(QStringLiteral("€ 520,00")));
+    }
+
+    // A screen reader names the menu's button and the list of payers by their captions.
+    void theButtonAndThePayersAreNamedByTheirCaptions() {
+        StatementFolder f;
+        f.seed({of("1", kRossi, kLuca)});
+        f.companion({paid(kTransfer)});
+        TfrmMenuRicevute menu;
+        menu.show();
+        auto* button = menu.findChild<QPushButton*>(QStringLiteral("btnApriAttestazione"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                 QStringLiteral("Attestazione annuale"));
+        QString listName;
+        inspectNextModal([&](QWidget* w) {
+            listName =
+                QAccessible::queryAccessibleInterface(w->findChild<QListView*>(QStringLiteral("lstPagatori")))
+                    ->text(QAccessible::Name);
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(listName, QStringLiteral("Pagatori (codice fiscale e nome)"));
     }
 
     void theDialogGivesOnePayerOrAllAndSendsOne() {

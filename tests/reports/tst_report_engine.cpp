@@ -98,6 +98,42 @@ private Q_SLOTS:
         QVERIFY(!text.contains(QStringLiteral("primo secondo terzo quarto quinto ultimo")));
     }
 
+    // A line that shrinks to fit is printed whole inside its box, in either kind of font, and so is
+    // a word longer than a wrapped line.
+    void aTextShrunkToFitIsPrintedWholeInsideItsBox() {
+        const QString line = QStringLiteral("INIZIO della nota troppo lunga FINE");
+        const QString words = QStringLiteral("Precipitevolissimevolmente detto");
+        ReportTemplate report(QStringLiteral("Fit"));
+        report.setMargins(QMarginsF());
+        const QRectF arial(20, 20, 30, 5);
+        const QRectF courier(20, 30, 30, 5);
+        const QRectF wrapped(20, 40, 12, 30);
+        report.add(ReportElement::makeText({}, arial, {.shrinkToFit = true}, line));
+        report.add(ReportElement::makeText(
+            {}, courier, {.family = QStringLiteral("Courier New"), .shrinkToFit = true}, line));
+        report.add(ReportElement::makeText({}, wrapped, {.wordWrap = true, .shrinkToFit = true}, words));
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("fit.pdf"));
+        ReportRenderer(report).writePdf(pdf);
+        const double pointsPerMm = 72 / 25.4;
+        const auto inPoints = [&](const QRectF& mm) {
+            return QRectF(mm.topLeft() * pointsPerMm, mm.size() * pointsPerMm);
+        };
+        QStringList inArial, inCourier, inWrapped;
+        for (const PdfTools::Word& w : PdfTools::words(pdf)) {
+            QStringList* in = inPoints(arial).contains(w.box)     ? &inArial
+                              : inPoints(courier).contains(w.box) ? &inCourier
+                              : inPoints(wrapped).contains(w.box) ? &inWrapped
+                                                                  : nullptr;
+            QVERIFY2(in, qPrintable(w.text));
+            *in << w.text;
+        }
+        QCOMPARE(inArial.join(u' '), line);
+        QCOMPARE(inCourier.join(u' '), line);
+        QCOMPARE(inWrapped.join(u' '), words);
+    }
+
     // The list font's lines are placed from the font's tables: glyph for glyph and place for place
     // what a text layout gives, blanks left out; lines that need the layout are refused whole.
     void plainLinesGoWhereATextLayoutPutsThem() {

@@ -28,7 +28,9 @@ QString FakePlatform::folderName(const QString&, const QString&) {
     return folders.isEmpty() ? QString() : folders.dequeue();
 }
 
-std::optional<QString> FakePlatform::inputText(const QString&, const QString&, const QString&) {
+std::optional<QString> FakePlatform::inputText(const QString&, const QString&, const QString&,
+                                               const Buttons& buttons) {
+    inputButtons.append(buttons);
     return inputs.isEmpty() ? std::nullopt : inputs.dequeue();
 }
 
@@ -44,13 +46,16 @@ bool FakePlatform::printDialog(QPrinter& printer, QWidget*) {
     return printAccepted;
 }
 
-void FakePlatform::printPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint, QWidget*) {
+void FakePlatform::printPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint,
+                                const PrintFromPreview& print, QWidget*) {
     ++previews;
-    if (printTo.isEmpty())
-        return;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(printTo);
-    paint(&printer);
+    if (!printTo.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printTo);
+        paint(&printer);
+    }
+    if (printFromPreview)
+        print(nullptr);
 }
 
 void FakePlatform::open(const QString& target) {

@@ -24,6 +24,8 @@ public:
     QQueue<QString> fileNames; // for openFileName() and saveFileName(); empty means cancel
     QQueue<QString> folders;   // for folderName(); empty means cancel
     QQueue<std::optional<QString>> inputs;
+    // The names of the buttons of every text input box shown.
+    QList<Buttons> inputButtons;
     QStringList opened; // every target handed to open()
     bool printAccepted = true;
     QString printTo; // when set, print and preview pages go to this PDF
@@ -32,6 +34,7 @@ public:
     int proposedCopies = 0; // the copies the last print dialog opened with
     int dialogCopies = 0;   // when set, the copies the print dialog settles on
     int previews = 0;
+    bool printFromPreview = false; // the user presses "Stampa" in every preview window
     // Every message handed to the e-mail program, and what the hand-over answers.
     struct MailHanded {
         QString address;
@@ -53,11 +56,11 @@ public:
     QString openFileName(const QString& title, const QStringList& filters) override;
     QString saveFileName(const QString& title, const QString& filter, const QString& proposedName) override;
     QString folderName(const QString& title, const QString& start) override;
-    std::optional<QString> inputText(const QString& title, const QString& prompt,
-                                     const QString& value) override;
+    std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& value,
+                                     const Buttons& buttons) override;
     bool printDialog(QPrinter& printer, QWidget* parent) override;
     void printPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint,
-                      QWidget* parent) override;
+                      const PrintFromPreview& print, QWidget* parent) override;
     void open(const QString& target) override;
     Mail mailAttachment(const QString& address, const QString& subject, const QString& attachment) override;
     std::unique_ptr<CameraSource> camera() override;
