@@ -112,6 +112,8 @@ QString YearlyArchiveMenu::modeKey() const {
 QPushButton* YearlyArchiveMenu::addSection(const QString& caption, const char* button) {
     QGroupBox* box = section(caption, this);
     QPushButton* apri = dialogButton(box, button, QStringLiteral("Apri"), "document-open");
+    // Read by the section it opens, not as one more "Apri".
+    apri->setAccessibleName(QString(caption).remove(u':'));
     apri->setEnabled(false);
     auto* row = new QHBoxLayout(box);
     row->addWidget(apri);

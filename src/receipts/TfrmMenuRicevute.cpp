@@ -28,7 +28,6 @@ TfrmMenuRicevute::TfrmMenuRicevute() : YearlyArchiveMenu(kConfig) {
         addSection(QStringLiteral("Attestazione annuale:"), "btnApriAttestazione");
     btnApriAttestazione->setEnabled(true);
     // Its text "Apri" says nothing without the section's caption around it.
-    btnApriAttestazione->setAccessibleName(QStringLiteral("Attestazione annuale"));
     connect(btnApriAttestazione, &QPushButton::clicked, this, [this] {
         if (const std::optional<QString> year = checkedYear())
             TfrmAttestazione::openYear(this, *year, TSchedaRicevuta::path(*year));

@@ -4,6 +4,7 @@
 #include "app/TfrmAvvio.h"
 #include "entries/TfrmMenuIngressi.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -98,6 +99,9 @@ private Q_SLOTS:
     void exitReturnsToTheMainMenuAndStatisticsWaitForTheirScreen() {
         MenuFixture f;
         QVERIFY(!f.button("btnApriRiepStats")->isEnabled());
+        // A screen reader names the button by its section, not "Apri".
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.button("btnApriRiepStats"))->text(QAccessible::Name),
+                 QStringLiteral("Statistiche ingressi in palestra"));
         QWidget statistics;
         f.menu.setStatisticsScreen([&] { return &statistics; });
         QTest::mouseClick(f.button("btnApriRiepStats"), Qt::LeftButton);
