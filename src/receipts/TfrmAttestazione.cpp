@@ -6,6 +6,7 @@
 #include "app/PdfMail.h"
 #include "app/Platform.h"
 #include "app/PrintMessages.h"
+#include "app/ProgressWork.h"
 #include "app/ReportOutput.h"
 #include "reports/ReportError.h"
 #include "reports/ReportRenderer.h"
@@ -187,16 +188,30 @@ void TfrmAttestazione::btnSalvaPdfClick() {
                                                  QStringLiteral("Documento PDF (*.pdf)"), fileName());
     if (path.isEmpty())
         return;
-    try {
-        document->writePdf(path);
-        if (QFileInfo(path).size() == 0)
-            throw ReportError("The statement was not written");
-    } catch (const ReportError&) {
+    // The statements of every payer take a while: written off the screen's thread, and stopped
+    // by "Annulla" with the file left as it was.
+    bool written = false;
+    bool failed = false;
+    runWithProgress(this, QStringLiteral("Salvataggio dell'attestazione in corso..."),
+                    [&](WorkProgress& progress) {
+                        try {
+                            written = document->writePdf(path, [&progress](double done) {
+                                progress.report(done);
+                                return !progress.cancelled;
+                            });
+                            failed = written && QFileInfo(path).size() == 0;
+                        } catch (const ReportError&) {
+                            failed = true;
+                        }
+                    });
+    if (failed) {
         platform().message(
             Platform::Box::Warning,
             QStringLiteral("Attenzione: il salvataggio del documento PDF non è andato a buon fine."));
         return;
     }
+    if (!written)
+        return;
     platform().message(Platform::Box::Information,
                        QStringLiteral("L'attestazione è stata salvata nel file %1.").arg(path));
 }

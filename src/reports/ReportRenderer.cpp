@@ -10,6 +10,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QtNumeric>
 
 #include <algorithm>
@@ -234,7 +235,7 @@ QStringList ReportRenderer::lines(const QString& text, const TextStyle& style, d
     return ReportLayout::textLines(text, style.font(), style.wordWrap, width, printerMetrics());
 }
 
-void ReportRenderer::render(QPagedPaintDevice& device, int copies) const {
+bool ReportRenderer::render(QPagedPaintDevice& device, int copies, const GoOn& goOn) const {
     keepPageBuffersInHeap();
     const ReportLayout layout(m_report, device.pageLayout().fullRect(QPageLayout::Millimeter).size(), device);
     const Page page(layout);
@@ -269,7 +270,10 @@ void ReportRenderer::render(QPagedPaintDevice& device, int copies) const {
         return numbered;
     };
 
-    for (qsizetype n = 0; n < pages.size() * std::max(copies, 1); ++n) {
+    const qsizetype total = pages.size() * std::max(copies, 1);
+    for (qsizetype n = 0; n < total; ++n) {
+        if (goOn && !goOn(double(n) / double(total)))
+            return false;
         if (n > 0 && !device.newPage())
             throw ReportError("The printer refused a new page of " + m_report.name().toStdString());
         painter.save();
@@ -288,12 +292,22 @@ void ReportRenderer::render(QPagedPaintDevice& device, int copies) const {
     }
     if (!painter.end())
         throw ReportError("The printer failed while printing " + m_report.name().toStdString());
+    return true;
 }
 
-void ReportRenderer::writePdf(const QString& path) const {
-    QPdfWriter pdf(path);
-    pdf.setResolution(kDotsPerInch);
-    pdf.setTitle(m_report.name());
-    pdf.setPageLayout(pageLayout());
-    render(pdf);
+bool ReportRenderer::writePdf(const QString& path, const GoOn& goOn) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ReportError("Cannot write " + path.toStdString());
+    {
+        QPdfWriter pdf(&file);
+        pdf.setResolution(kDotsPerInch);
+        pdf.setTitle(m_report.name());
+        pdf.setPageLayout(pageLayout());
+        if (!render(pdf, 1, goOn))
+            return false;
+    }
+    if (!file.commit())
+        throw ReportError("Cannot write " + path.toStdString());
+    return true;
 }

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QPagedPaintDevice;
 
 // Draws a filled report template with QPainter on any paged device: the same drawing goes to the
@@ -29,8 +31,13 @@ public:
 
     // Draws every page on a device given pageLayout(), `copies` times over, each copy a whole run
     // of the pages: for a printer set to one copy, so that no driver multiplies the count again.
-    void render(QPagedPaintDevice& device, int copies = 1) const;
-    void writePdf(const QString& path) const;
+    // Before each page `goOn`, when given, hears the part done (0 to 1) and may stop the drawing
+    // by answering false: then render() answers false.
+    using GoOn = std::function<bool(double done)>;
+    bool render(QPagedPaintDevice& device, int copies = 1, const GoOn& goOn = {}) const;
+    // The PDF file at `path`, put in place whole once written: false when `goOn` stopped it, and
+    // whatever was at `path` then stays as it was.
+    bool writePdf(const QString& path, const GoOn& goOn = {}) const;
 
 private:
     ReportTemplate m_report;

@@ -3,6 +3,8 @@
 #include "reports/ListReport.h"
 #include "reports/ReportRenderer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +53,32 @@ private Q_SLOTS:
             expected += line.simplified();
         QCOMPARE(printed, expected);
         QCOMPARE(PdfTools::text(pdf).count(QStringLiteral("Riepilogo schede iscritti")), 1);
+    }
+
+    // A PDF stopped before its last page leaves the file it would have replaced as it was; the part
+    // done is heard before every page.
+    void aStoppedPdfLeavesTheOldFile() {
+        const ReportRenderer report(ListReport::make(QStringLiteral("Riepilogo schede iscritti"),
+                                                     memberLines(130), QDate(2024, 3, 5)));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        QList<double> heard;
+        QVERIFY(!report.writePdf(pdf, [&heard](double done) {
+            heard << done;
+            return heard.size() < 2;
+        }));
+        QCOMPARE(heard, QList<double>({0.0, 1.0 / 3}));
+        QFile kept(pdf);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({QStringLiteral("list.pdf")}));
+
+        QVERIFY(report.writePdf(pdf, [](double) { return true; }));
+        QCOMPARE(PdfTools::pageCount(pdf), 3);
     }
 
     void emptyListPrintsOnePageWithTitleAndDate() {
