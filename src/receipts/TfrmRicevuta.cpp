@@ -452,8 +452,14 @@ void TfrmRicevuta::clearRecord() {
     const QString start = Text::trimBlanks(ReceiptSettings::startNumber());
     m_lblInizio->setText(start.isEmpty() ? QStringLiteral("1") : start);
     const std::optional<int> count = browser().count(Box::Error);
-    if (!count)
+    if (!count) {
+        // The archive could not be counted (another desk holds it, say): the screen empties all
+        // the same, without a number, so what is typed next never lands on the receipt shown before.
+        emptyReceipt();
+        fields()->setText("txtNumRic", QString());
+        m_proposed.clear();
         return;
+    }
     emptyReceipt();
     fields()->setText("txtIntero", QStringLiteral("0,00"));
     // A start number edited by hand into something else leaves the number as it was.

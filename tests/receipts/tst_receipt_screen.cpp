@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -173,6 +174,35 @@ private Q_SLOTS:
             s.takeMessages().value(0).text,
             QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero progressivo "
                            "della ricevuta."));
+    }
+
+    // "Nuovo" on an archive that cannot be read leaves no receipt on screen: what is typed next
+    // would otherwise be saved over the one shown before.
+    void aNewReceiptOnAnUnreadableArchiveLeavesNothingToOverwrite() {
+        ScreenFixture s;
+        s.fill();
+        s.click("cmdSalva");
+        QCOMPARE(s.position(), QStringLiteral("1"));
+        s.takeMessages();
+        const QByteArray saved = s.folder.read(QStringLiteral("2024.ric"));
+        QVERIFY(QFile::remove(s.folder.path(QStringLiteral("2024.ric"))));
+        QVERIFY(QDir().mkpath(s.folder.path(QStringLiteral("2024.ric/x"))));
+        s.click("cmdNuovo");
+        QCOMPARE(s.takeMessages(), (QList<FakePlatform::Shown>{{Box::Error, ArchiveMessages::kFailure}}));
+        QCOMPARE(s.position(), QString());
+        QCOMPARE(s.text("txtPagatore"), QString());
+        QCOMPARE(s.text("txtNumRic"), QString());
+
+        // The archive back, a receipt typed and saved: a new one, the first left as it was.
+        QVERIFY(QDir(s.folder.path(QStringLiteral("2024.ric"))).removeRecursively());
+        s.folder.write(QStringLiteral("2024.ric"), saved);
+        s.fill();
+        s.field("txtNumRic")->setText(QStringLiteral("8"));
+        s.field("txtPagatore")->setText(QStringLiteral("Verdi Anna"));
+        s.click("cmdSalva");
+        QCOMPARE(s.archive().size(), 2);
+        QCOMPARE(s.archive().value(0).Pagatore, QStringLiteral("Rossi Mario"));
+        QCOMPARE(s.archive().value(1).Pagatore, QStringLiteral("Verdi Anna"));
     }
 
     void saveNormalisesTheAmountAndAppendsThenOverwrites() {
