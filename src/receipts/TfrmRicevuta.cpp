@@ -453,10 +453,9 @@ void TfrmRicevuta::clearRecord() {
     m_lblInizio->setText(start.isEmpty() ? QStringLiteral("1") : start);
     const std::optional<int> count = browser().count(Box::Error);
     if (!count) {
-        // The archive could not be counted (another desk holds it, say): the screen empties all
-        // the same, without a number, so what is typed next never lands on the receipt shown before.
-        emptyReceipt();
-        fields()->setText("txtNumRic", QString());
+        // The archive could not be counted (another desk holds it, say): what is shown stays, but
+        // no longer as the stored receipt, so that the next save never lands on that one.
+        browser().setPosition(0);
         m_proposed.clear();
         return;
     }

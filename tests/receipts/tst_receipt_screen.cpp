@@ -176,8 +176,8 @@ private Q_SLOTS:
                            "della ricevuta."));
     }
 
-    // "Nuovo" on an archive that cannot be read leaves no receipt on screen: what is typed next
-    // would otherwise be saved over the one shown before.
+    // "Nuovo" on an archive that cannot be read keeps what is shown, but not as the stored receipt:
+    // what is typed next would otherwise be saved over it.
     void aNewReceiptOnAnUnreadableArchiveLeavesNothingToOverwrite() {
         ScreenFixture s;
         s.fill();
@@ -190,8 +190,6 @@ private Q_SLOTS:
         s.click("cmdNuovo");
         QCOMPARE(s.takeMessages(), (QList<FakePlatform::Shown>{{Box::Error, ArchiveMessages::kFailure}}));
         QCOMPARE(s.position(), QString());
-        QCOMPARE(s.text("txtPagatore"), QString());
-        QCOMPARE(s.text("txtNumRic"), QString());
 
         // The archive back, a receipt typed and saved: a new one, the first left as it was.
         QVERIFY(QDir(s.folder.path(QStringLiteral("2024.ric"))).removeRecursively());
