@@ -1,6 +1,7 @@
 // Times the printed list and the spreadsheet export over large inputs: a result list of 20,000
 // lines rendered to PDF, which may take at most 500 ms (the median of several runs), and a
 // members export of 20,000 rows of 25 cells.
+#include "app/ProcessTuning.h"
 #include "reports/ListReport.h"
 #include "reports/ReportRenderer.h"
 #include "storage/SpreadsheetDocument.h"
@@ -38,6 +39,7 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    ProcessTuning::keepPageBuffersInHeap();
     QTemporaryDir dir;
 
     QStringList lines;

@@ -3,6 +3,7 @@
 // Writing the statements to PDF is timed apart and printed, with no limit: it is the report
 // engine's drawing of thousands of pages.
 #include "BenchTiming.h"
+#include "app/ProcessTuning.h"
 #include "receipts/StatementDocument.h"
 #include "receipts/TSchedaRicevuta.h"
 #include "receipts/TSchedaRicevutaExtra.h"
@@ -74,6 +75,7 @@ void writeYear(const QString& path) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    ProcessTuning::keepPageBuffersInHeap();
     QTemporaryDir dir;
     ProgramFolder::set(dir.path());
     const QString path = TSchedaRicevuta::path(QStringLiteral("2024"));

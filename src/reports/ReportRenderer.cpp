@@ -17,10 +17,6 @@
 #include <list>
 #include <map>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 // The resolution of the printers the program prints on, and of its PDF files.
@@ -202,20 +198,6 @@ const QImage& printerMetrics() {
     return metrics;
 }
 
-// Qt's PDF writer hands every page through two buffers of about 16 MB. With the allocator's
-// defaults both come fresh from the system and go back to it at every page, and a long list spent
-// a third of its printing having the system map and clear them again: they stay in the heap.
-void keepPageBuffersInHeap() {
-#ifdef __GLIBC__
-    static const bool kept = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-        return true;
-    }();
-    Q_UNUSED(kept);
-#endif
-}
-
 } // namespace
 
 QPageLayout ReportRenderer::pageLayout() const {
@@ -236,7 +218,6 @@ QStringList ReportRenderer::lines(const QString& text, const TextStyle& style, d
 }
 
 bool ReportRenderer::render(QPagedPaintDevice& device, int copies, const GoOn& goOn) const {
-    keepPageBuffersInHeap();
     const ReportLayout layout(m_report, device.pageLayout().fullRect(QPageLayout::Millimeter).size(), device);
     const Page page(layout);
     const QMarginsF& margins = m_report.margins();

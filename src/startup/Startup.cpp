@@ -2,6 +2,7 @@
 
 #include "app/Appearance.h"
 #include "app/Platform.h"
+#include "app/ProcessTuning.h"
 #include "app/QtPlatform.h"
 #include "app/QuitWhenPainted.h"
 #include "app/TfrmAvvio.h"
@@ -125,6 +126,7 @@ void prepareApplication(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Zandorio"));
     Platform::install(std::make_unique<QtPlatform>());
     applyProgramAppearance();
+    ProcessTuning::keepPageBuffersInHeap();
 
     QCommandLineParser parser;
     const QCommandLineOption folder(QStringLiteral("cartella"),
