@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <limits>
 #include <optional>
 
 // An amount of money as a signed 64-bit count of ten-thousandths of a euro: whole euros and cents
@@ -21,6 +22,16 @@ struct Currency {
     static std::optional<Currency> parse(const QString& text);
     // The same on stored Windows-1252 bytes, for scans that never decode a record.
     static std::optional<Currency> parse(QByteArrayView text);
+
+    // This amount and `other` together; nothing when the sum would go past what an amount holds.
+    constexpr std::optional<Currency> plus(Currency other) const {
+        constexpr qint64 kMost = std::numeric_limits<qint64>::max();
+        constexpr qint64 kLeast = std::numeric_limits<qint64>::min();
+        if ((other.units > 0 && units > kMost - other.units) ||
+            (other.units < 0 && units < kLeast - other.units))
+            return std::nullopt;
+        return Currency{units + other.units};
+    }
 
     friend constexpr bool operator==(Currency, Currency) = default;
 };

@@ -61,8 +61,7 @@ struct Key {
     size_t hash = 0;
 };
 
-// The keys of a block of receipts, made before any of them is counted: the statements of the whole
-// block are then fetched into the processor's cache together, not one miss after another.
+// The keys of a block of receipts, made before any of them is counted.
 class BlockKeys {
 public:
     void clear() {
@@ -105,10 +104,7 @@ private:
     std::vector<Place> m_keys;
 };
 
-// The statements met, by key. Every receipt of a year looks its statement up, in no order, while
-// the archive streams through the processor's cache: a hash table of strings cost a miss in main
-// memory for its node and another for the key. Here a slot, found by the key's hash and fetched
-// ahead for a whole block of receipts, leads to an entry holding the key.
+// The statements met, by key: a slot, found by the key's hash, leads to an entry holding the key.
 class StatementTable {
 public:
     // `index` is the statement's place in the order met.
@@ -116,20 +112,6 @@ public:
         qint32 index = 0;
         qint32 size = 0; // of the key, whose bytes follow
     };
-
-    // Asks the processor for the slot of a key...
-    void prefetchSlot(size_t hash) const {
-        if (!m_slots.empty())
-            __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
-    }
-    // ...and, once the slot is at hand, for the entry it most likely leads to.
-    void prefetchEntry(size_t hash) const {
-        if (m_slots.empty())
-            return;
-        const Slot slot = m_slots[hash & (m_slots.size() - 1)];
-        if (slot.entry >= 0)
-            __builtin_prefetch(m_bytes.data() + slot.entry);
-    }
 
     // The index of `key`; a key met for the first time gets the next one, size() - 1.
     qsizetype find(QByteArrayView key, size_t hash) {
@@ -317,12 +299,8 @@ void readPart(const ArchiveFile& archive, const ArchiveFile* companion, int firs
     archive.scanRange(first, count, [&](int at, QByteArrayView block) {
         const auto record = [&block](qsizetype i) { return block.sliced(i * R::Size, R::Size); };
         keys.clear();
-        for (qsizetype i = 0; i < block.size() / R::Size; ++i) {
+        for (qsizetype i = 0; i < block.size() / R::Size; ++i)
             keys.add(record(i), extras[at + i - first].cancelled);
-            into.table.prefetchSlot(keys[i].hash);
-        }
-        for (qsizetype i = 0; i < keys.size(); ++i)
-            into.table.prefetchEntry(keys[i].hash);
         for (qsizetype i = 0; i < keys.size(); ++i)
             read(at + int(i), record(i), keys[i]);
     });
@@ -390,11 +368,10 @@ std::vector<Tally> applyRules(const std::vector<Reading>& readings, const std::v
             Tally& tally = tallies[index];
             if (tally.withheld)
                 continue;
-            Currency total, traceable = tally.traceable;
-            const bool readable =
-                read.readable && !__builtin_add_overflow(tally.total.units, r.amount.units, &total.units) &&
-                !(r.method > 0 &&
-                  __builtin_add_overflow(tally.traceable.units, r.amount.units, &traceable.units));
+            const std::optional<Currency> total = tally.total.plus(r.amount);
+            const std::optional<Currency> traceable =
+                r.method > 0 ? tally.traceable.plus(r.amount) : std::optional(tally.traceable);
+            const bool readable = read.readable && total && traceable;
             if (read.damaged || !read.ofYear || !readable) {
                 const Statement& s = g.statements[index];
                 const QString problem =
@@ -413,8 +390,8 @@ std::vector<Tally> applyRules(const std::vector<Reading>& readings, const std::v
                                   "Attenzione: la %1 non indica il metodo di pagamento: il suo importo non è "
                                   "compreso nel totale pagato con mezzi tracciabili.")
                                   .arg(name(r));
-            tally.total = total;
-            tally.traceable = traceable;
+            tally.total = *total;
+            tally.traceable = *traceable;
             ++tally.count;
         }
     return tallies;
