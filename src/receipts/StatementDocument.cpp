@@ -182,6 +182,17 @@ struct Page {
     }
 };
 
+// The payer and the practitioner by name, under their headings: on every page of a statement.
+void names(Page& p, const YearlyStatement::Gathered& g, const YearlyStatement::Statement& s) {
+    p.text(QStringLiteral("PAGATORE"), 5, style(10, true));
+    p.y += 6;
+    p.payer(g, s);
+    p.y += 9;
+    p.text(QStringLiteral("PRATICANTE"), 5, style(10, true));
+    p.y += 6;
+    p.pair(QStringLiteral("Cognome e nome:"), g.text(s, Detail::Practitioner), 0, 34, kWidth);
+}
+
 // The first page down to the table's headings: the title, the association, what is attested and
 // whose receipts they are.
 void opening(Page& p, const YearlyStatement::Gathered& g, const YearlyStatement::Statement& s) {
@@ -197,13 +208,7 @@ void opening(Page& p, const YearlyStatement::Gathered& g, const YearlyStatement:
                .arg(g.year),
            10, wrapped(10));
     p.y += 13;
-    p.text(QStringLiteral("PAGATORE"), 5, style(10, true));
-    p.y += 6;
-    p.payer(g, s);
-    p.y += 9;
-    p.text(QStringLiteral("PRATICANTE"), 5, style(10, true));
-    p.y += 6;
-    p.pair(QStringLiteral("Cognome e nome:"), g.text(s, Detail::Practitioner), 0, 34, kWidth);
+    names(p, g, s);
     p.y += 5.5;
     p.pair(QStringLiteral("Luogo di nascita:"), g.text(s, Detail::BirthPlace), 0, 34, 108);
     p.pair(QStringLiteral("Data di nascita:"), g.text(s, Detail::BirthDate), 108, 27, 72);
@@ -214,13 +219,7 @@ void opening(Page& p, const YearlyStatement::Gathered& g, const YearlyStatement:
 // A page the table goes on over: the title, the payer and the practitioner again, and the headings.
 void continuation(Page& p, const YearlyStatement::Gathered& g, const YearlyStatement::Statement& s) {
     p.title(g.year);
-    p.text(QStringLiteral("PAGATORE"), 5, style(10, true));
-    p.y += 6;
-    p.payer(g, s);
-    p.y += 8;
-    p.text(QStringLiteral("PRATICANTE"), 5, style(10, true));
-    p.y += 6;
-    p.pair(QStringLiteral("Cognome e nome:"), g.text(s, Detail::Practitioner), 0, 34, kWidth);
+    names(p, g, s);
     p.y += 7;
     TextStyle note = style(9);
     note.italic = true;
