@@ -5,6 +5,7 @@
 // of as many bytes (synced to the disk before it takes the old one's place) takes the system.
 #include "BenchTiming.h"
 #include "app/DateLists.h"
+#include "app/ProcessTuning.h"
 #include "app/QtPlatform.h"
 #include "app/SummaryGridScreen.h"
 #include "entries/EntryChecks.h"
@@ -89,6 +90,7 @@ double summary(EntrySummary::Kind kind, const QString& path, const QString& day,
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ProcessTuning::keepLargeBuffersInHeap();
     Platform::install(std::make_unique<QtPlatform>());
     QTemporaryDir dir;
     ProgramFolder::set(dir.path());

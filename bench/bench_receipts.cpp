@@ -85,7 +85,7 @@ void writeArchive(const QString& path) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ProcessTuning::keepPageBuffersInHeap();
+    ProcessTuning::keepLargeBuffersInHeap();
     Platform::install(std::make_unique<QtPlatform>());
     QTemporaryDir dir;
     ProgramFolder::set(dir.path());

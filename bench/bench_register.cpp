@@ -3,6 +3,7 @@
 // member and for the members active on a date; against `cat` reading both files into /dev/null.
 // The register may take at most 1.5 times what `cat` takes.
 #include "BenchTiming.h"
+#include "app/ProcessTuning.h"
 #include "members/MemberRegister.h"
 #include "members/TSchedaIscritto.h"
 #include "members/TSchedaSocio.h"
@@ -71,6 +72,7 @@ void writeArchives() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    ProcessTuning::keepLargeBuffersInHeap();
     QTemporaryDir dir;
     ProgramFolder::set(dir.path());
     writeArchives();

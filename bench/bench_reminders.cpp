@@ -4,6 +4,7 @@
 // three files into /dev/null. The list of the usual window may take at most 1.5 times what `cat`
 // takes; a window wide enough to list most members, and the grid of its lines, are shown beside.
 #include "BenchTiming.h"
+#include "app/ProcessTuning.h"
 #include "members/TSchedaIscritto.h"
 #include "members/TSchedaSocio.h"
 #include "reminders/Reminders.h"
@@ -75,6 +76,7 @@ void writeArchives() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    ProcessTuning::keepLargeBuffersInHeap();
     QTemporaryDir dir;
     ProgramFolder::set(dir.path());
     writeArchives();

@@ -39,7 +39,7 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    ProcessTuning::keepPageBuffersInHeap();
+    ProcessTuning::keepLargeBuffersInHeap();
     QTemporaryDir dir;
 
     QStringList lines;

@@ -75,7 +75,7 @@ void writeYear(const QString& path) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    ProcessTuning::keepPageBuffersInHeap();
+    ProcessTuning::keepLargeBuffersInHeap();
     QTemporaryDir dir;
     ProgramFolder::set(dir.path());
     const QString path = TSchedaRicevuta::path(QStringLiteral("2024"));

@@ -39,11 +39,10 @@ struct LineMark {
 // order: the scan of every archive search. `typed` holds the filters' texts in table order; each
 // record that passes gives its line, written straight from its bytes, then `mark`'s text if it has
 // one. The archive is listed in parts on two cores at once, and the list keeps the parts as they
-// were built; each is built in the memory of a part of `lines`, an earlier list.
+// were built.
 template <class R>
 ResultLines filteredLines(const QString& path, std::span<const ArchiveFilter<R>> filters,
-                          const QStringList& typed, const RecordLine& line, const LineMark& mark = {},
-                          ResultLines lines = {}) {
+                          const QStringList& typed, const RecordLine& line, const LineMark& mark = {}) {
     RecordFilter filter;
     for (std::size_t i = 0; i < filters.size(); ++i)
         filter.add(typed.value(qsizetype(i)), filters[i].member);
@@ -51,28 +50,21 @@ ResultLines filteredLines(const QString& path, std::span<const ArchiveFilter<R>>
     const QByteArray markBytes = mark.text ? Text::toWin1252(QString::fromUtf16(mark.text)) : QByteArray();
     ArchiveFile file(path, R::Size);
     file.open(ArchiveFile::Access::Read);
-    const auto list = [&](ResultLines& into, int first, int records) {
-        into.clear();
-        // Room for every record's line asked for at once: a long list is never moved as it grows.
-        into.reserve(records, records * (line.maxLength() + markBytes.size()));
-        file.scanRange(first, records, [&](int position, QByteArrayView block) {
-            for (qsizetype at = 0; at < block.size(); at += R::Size, ++position) {
-                const QByteArrayView record = block.sliced(at, R::Size);
-                if (!filter.matches(record))
-                    continue;
-                line.appendTo(into, record);
-                if (std::size_t(position) <= marked.size() && marked[std::size_t(position - 1)])
-                    std::copy(markBytes.begin(), markBytes.end(), into.extendLast(markBytes.size()));
-            }
+    std::vector<ResultLines> parts =
+        ArchiveParts::collectAll<ResultLines>(file.count(), [&](ResultLines& into, int first, int records) {
+            // Room for every record's line asked for at once: a long list is never moved as it grows.
+            into.reserve(records, records * (line.maxLength() + markBytes.size()));
+            file.scanRange(first, records, [&](int position, QByteArrayView block) {
+                for (qsizetype at = 0; at < block.size(); at += R::Size, ++position) {
+                    const QByteArrayView record = block.sliced(at, R::Size);
+                    if (!filter.matches(record))
+                        continue;
+                    line.appendTo(into, record);
+                    if (std::size_t(position) <= marked.size() && marked[std::size_t(position - 1)])
+                        std::copy(markBytes.begin(), markBytes.end(), into.extendLast(markBytes.size()));
+                }
+            });
         });
-    };
-    std::vector<ResultLines> parts(ArchiveParts::kParts);
-    for (std::size_t k = parts.size() - 1; k > 0; --k)
-        parts[k] = lines.takeLastPart();
-    parts[0] = std::move(lines);
-    ArchiveParts::runAll(ArchiveParts::kParts, file.count(), [&](int part, int first, int records) {
-        list(parts[std::size_t(part)], first, records);
-    });
     for (std::size_t k = 1; k < parts.size(); ++k)
         parts[0].adopt(std::move(parts[k]));
     return std::move(parts[0]);
@@ -122,8 +114,8 @@ public:
     }
 
 protected:
-    ResultLines search(const QStringList& typed, ResultLines lines) override {
-        return filteredLines<R>(m_path, m_filters, typed, m_line, m_setup.mark, std::move(lines));
+    ResultLines search(const QStringList& typed) override {
+        return filteredLines<R>(m_path, m_filters, typed, m_line, m_setup.mark);
     }
 
     void handOver(const QString& line) override {

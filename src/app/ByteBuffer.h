@@ -2,9 +2,8 @@
 
 #include <QtGlobal>
 
-// A growing block of bytes for the text of long lists and grids. A large block is asked of the
-// system directly, in huge pages where the system offers them: putting tens of megabytes of text
-// into fresh memory one small page at a time costs more than reading the archive it comes from.
+// A growing block of bytes for the text of long lists and grids, written in place: unlike a
+// QByteArray's, the room it grows by is neither filled with zeros nor shared.
 class ByteBuffer {
 public:
     ByteBuffer() = default;
@@ -22,13 +21,8 @@ public:
     char* grow(qsizetype length);
     // The last `length` bytes dropped.
     void shrink(qsizetype length) { m_size -= length; }
-    // Empty again, keeping its memory for what comes next.
-    void clear() { m_size = 0; }
 
 private:
-    static char* allocate(qsizetype capacity);
-    static void release(char* data, qsizetype capacity);
-
     char* m_data = nullptr;
     qsizetype m_size = 0;
     qsizetype m_capacity = 0;

@@ -6,7 +6,7 @@
 
 namespace ProcessTuning {
 
-void keepPageBuffersInHeap() {
+void keepLargeBuffersInHeap() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);

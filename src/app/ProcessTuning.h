@@ -4,9 +4,11 @@
 // time what it tunes), before any work.
 namespace ProcessTuning {
 
-// Qt's PDF writer hands every page through two buffers of about 16 MB. With the allocator's
-// defaults both come fresh from the system and go back to it at every page, and a long list spent
-// a third of its printing having the system map and clear them again: they stay in the heap.
-void keepPageBuffersInHeap();
+// Large blocks stay in the heap when freed: Qt's PDF writer hands every page through two buffers of
+// about 16 MB, and a search builds its list of many thousand lines in blocks of megabytes. With the
+// allocator's defaults each comes fresh from the system and goes back to it, and a long list spent
+// a third of its printing, a search a good part of its time, having the system map and clear them
+// again; kept in the heap, the next page or list reuses them.
+void keepLargeBuffersInHeap();
 
 } // namespace ProcessTuning

@@ -64,15 +64,12 @@ qsizetype appendRecordRows(GridRows& grid, const QString& path, std::span<const 
             }
         });
     };
-    std::vector<GridRows> parts(ArchiveParts::kParts, GridRows(grid.columnCount()));
-    const ArchiveParts::Outcome outcome = ArchiveParts::run(
-        ArchiveParts::kParts, count,
-        [&](int part, int first, int records) { list(parts[std::size_t(part)], first, records); });
+    ArchiveParts::Collected<GridRows> rows =
+        ArchiveParts::collect<GridRows>(count, list, GridRows(grid.columnCount()));
     // After a failure the grid keeps the rows of the records before it.
-    const std::size_t kept = outcome.error ? std::size_t(outcome.failed) + 1 : parts.size();
-    for (std::size_t k = 0; k < kept; ++k)
-        grid.adopt(std::move(parts[k]));
-    if (outcome.error)
-        std::rethrow_exception(outcome.error);
+    for (GridRows& part : rows.parts)
+        grid.adopt(std::move(part));
+    if (rows.error)
+        std::rethrow_exception(rows.error);
     return count;
 }

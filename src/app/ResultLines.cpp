@@ -10,14 +10,6 @@ ResultLines::ResultLines(const QStringList& lines) {
         append(line);
 }
 
-void ResultLines::clear() {
-    for (Part& part : m_parts) {
-        part.text.clear();
-        part.starts.clear();
-    }
-    m_size = 0;
-}
-
 void ResultLines::reserve(qsizetype lines, qsizetype bytes) {
     m_parts.back().starts.reserve(std::size_t(lines));
     m_parts.back().text.reserve(bytes);
@@ -40,19 +32,6 @@ void ResultLines::adopt(ResultLines&& more) {
         m_parts.push_back(std::move(part));
     m_size += std::exchange(more.m_size, 0);
     more.m_parts.assign(1, Part());
-}
-
-ResultLines ResultLines::takeLastPart() {
-    ResultLines last;
-    if (m_parts.size() > 1) {
-        last.m_parts.back() = std::move(m_parts.back());
-        m_parts.pop_back();
-        last.clear();
-        m_size = 0;
-        for (const Part& part : m_parts)
-            m_size += part.size();
-    }
-    return last;
 }
 
 QString ResultLines::line(qsizetype i) const {

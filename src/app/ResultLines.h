@@ -17,9 +17,6 @@ public:
     ResultLines() = default;
     explicit ResultLines(const QStringList& lines);
 
-    // No lines, the memory of every part kept: a list built again in it touches no memory fresh
-    // from the system, which costs more the first time than building the list.
-    void clear();
     // Room in the last part for `lines` lines of `bytes` bytes in all, asked for once by a scan
     // that knows how many records it reads: filling a list of many thousand lines then never moves
     // it in memory.
@@ -36,9 +33,6 @@ public:
     // The lines of `more` after these, left where they were built: the parts of a list built on
     // several cores become one list without a copy.
     void adopt(ResultLines&& more);
-    // The last part as a list of its own, when there are several: the memory in which the next
-    // list built in parts builds its last part. An empty list otherwise.
-    ResultLines takeLastPart();
 
     qsizetype size() const { return m_size; }
     QByteArrayView at(qsizetype i) const {

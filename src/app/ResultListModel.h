@@ -1,6 +1,5 @@
 #pragma once
 
-#include "KeySort.h"
 #include "ResultLines.h"
 
 #include <QAbstractListModel>
@@ -10,7 +9,7 @@
 
 #include <vector>
 
-// The lines of a result list, kept in case-insensitive order unless told otherwise, shown in a fixed-pitch
+// The lines of a result list, kept in the order of `orderLines` unless told otherwise, shown in a fixed-pitch
 // font so that their columns line up. A model, so that any number of lines shows at once.
 class ResultListModel : public QAbstractListModel {
     Q_OBJECT
@@ -21,8 +20,6 @@ public:
     // listed as they were issued. Takes effect at the next setLines.
     void setSorted(bool sorted) { m_sorted = sorted; }
     void setLines(ResultLines lines);
-    // The lines of the list before the last setLines, emptied, for the next list to be built in.
-    ResultLines takeSpareLines();
     void setLines(const QStringList& lines) { setLines(ResultLines(lines)); }
     void clear() { setLines(ResultLines()); }
     QString line(int row) const;
@@ -51,20 +48,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    // The rows of `lines` in list order, into `order` (as many as there are lines).
-    void sortInto(const ResultLines& lines, std::vector<int>& order);
     void measureItems();
 
-    // What sorting works in, kept from one list to the next: memory the system hands out fresh
-    // costs more to touch the first time than the sort itself.
-    struct SortSpace {
-        std::vector<KeyedEntry> entries, spare;
-        std::vector<int> order; // the next list's order, then the last one's
-    };
-    SortSpace m_sortSpace;
-
     ResultLines m_lines;
-    ResultLines m_spareLines;
     bool m_sorted = true;
     std::vector<int> m_order; // list row -> line
     QFont m_font = defaultFont();

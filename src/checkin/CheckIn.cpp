@@ -2,6 +2,7 @@
 
 #include "app/DateLists.h"
 #include "entries/EntryChecks.h"
+#include "entries/MemberEntry.h"
 #include "members/AccessCode.h"
 #include "members/CertificateState.h"
 #include "members/MemberRegister.h"
@@ -187,7 +188,7 @@ Status status(const Member& member, const std::optional<CheckInIndex::LastEntry>
 
 TSchedaIngresso entry(const TSchedaIscritto& member, const QString& remaining, const QDateTime& now,
                       const QString& deskPerson) {
-    TSchedaIngresso e;
+    TSchedaIngresso e = memberEntry(member);
     e.Giorno = twoDigits(now.date().day());
     e.Mese = DateLists::monthName(now.date().month());
     e.Ore = twoDigits(now.time().hour());
@@ -195,15 +196,6 @@ TSchedaIngresso entry(const TSchedaIscritto& member, const QString& remaining, c
     e.AttivitaSvolta = member.AttivitaSportiva;
     e.IngressiRimanenti = remaining;
     e.Incaricato = deskPerson;
-    // As the import fills the entry screen's fields and saving keeps what typing could have given:
-    // the fiscal code in capitals, the mobile number's digits, the address without blanks.
-    e.CognomeNome = member.CognomeNome;
-    e.CodiceFiscale = Text::trimBlanks(Text::upperAZ(member.CodiceFiscale));
-    for (QChar c : member.TelCellulare)
-        if (c >= u'0' && c <= u'9')
-            e.TelCellulare += c;
-    e.NumeroTessera = member.NumeroTessera;
-    e.Email = Text::trimBlanks(member.Email);
     return EntryChecks::completed(e, QStringLiteral("%1").arg(now.date().year(), 4, 10, QLatin1Char('0')));
 }
 

@@ -67,8 +67,7 @@ Status status(const Member& member, const std::optional<CheckInIndex::LastEntry>
               bool refuseWithoutCertificate);
 
 // The entry of `member` at `now`, dated in the register of now's year, with the member's fields as
-// the entry screen's import puts them and saving keeps them, the sport as activity and the desk's
-// person.
+// the entry screen's import takes them (`memberEntry`), the sport as activity and the desk's person.
 TSchedaIngresso entry(const TSchedaIscritto& member, const QString& remaining, const QDateTime& now,
                       const QString& deskPerson);
 // Appends `entry` to the register at `registerPath` under its lock, so two desks never write onto

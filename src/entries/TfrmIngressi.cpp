@@ -3,6 +3,7 @@
 #include "EntryGuide.h"
 #include "EntryNotice.h"
 #include "EntrySummary.h"
+#include "MemberEntry.h"
 #include "TfrmAnteprimaIngresso.h"
 #include "TfrmExpIngressi.h"
 #include "TfrmStampaIngressi.h"
@@ -242,11 +243,12 @@ QString TfrmIngressi::registerPath() const {
 }
 
 void TfrmIngressi::receiveMember(const TSchedaIscritto& member, int) {
-    fields()->setText("txtTesserato", member.CognomeNome);
-    fields()->setText("txtCodFisc", member.CodiceFiscale);
-    fields()->setText("txtRecapito", member.TelCellulare);
-    fields()->setText("txtNumTessera", member.NumeroTessera);
-    fields()->setText("txtEmail", member.Email);
+    const TSchedaIngresso e = memberEntry(member);
+    fields()->setText("txtTesserato", e.CognomeNome);
+    fields()->setText("txtCodFisc", e.CodiceFiscale);
+    fields()->setText("txtRecapito", e.TelCellulare);
+    fields()->setText("txtNumTessera", e.NumeroTessera);
+    fields()->setText("txtEmail", e.Email);
 }
 
 void TfrmIngressi::clearRecord() {

@@ -126,7 +126,7 @@ void prepareApplication(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Zandorio"));
     Platform::install(std::make_unique<QtPlatform>());
     applyProgramAppearance();
-    ProcessTuning::keepPageBuffersInHeap();
+    ProcessTuning::keepLargeBuffersInHeap();
 
     QCommandLineParser parser;
     const QCommandLineOption folder(QStringLiteral("cartella"),

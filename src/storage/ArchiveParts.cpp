@@ -8,20 +8,17 @@
 
 namespace ArchiveParts {
 
-namespace {
-
-Outcome runByWorker(int parts, int count,
-                    const std::function<void(int worker, int part, int first, int records)>& work) {
+Outcome run(int count, const std::function<void(int part, int first, int records)>& work) {
     std::atomic<int> next = 0;
     std::atomic<bool> stop = false;
     std::mutex failing;
     Outcome outcome;
-    const auto takeParts = [&](int worker) {
-        for (int part; !stop && (part = next++) < parts;) {
-            const int first = int(qint64(count) * part / parts) + 1;
-            const int end = int(qint64(count) * (part + 1) / parts) + 1;
+    const auto takeParts = [&] {
+        for (int part; !stop && (part = next++) < kParts;) {
+            const int first = int(qint64(count) * part / kParts) + 1;
+            const int end = int(qint64(count) * (part + 1) / kParts) + 1;
             try {
-                work(worker, part, first, end - first);
+                work(part, first, end - first);
             } catch (...) {
                 const std::lock_guard lock(failing);
                 if (outcome.failed < 0 || part < outcome.failed)
@@ -30,28 +27,24 @@ Outcome runByWorker(int parts, int count,
             }
         }
     };
-    auto other = std::async(std::launch::async, takeParts, 1);
-    takeParts(0);
+    auto other = std::async(std::launch::async, takeParts);
+    takeParts();
     other.get();
     return outcome;
 }
 
-} // namespace
-
-Outcome run(int parts, int count, const std::function<void(int part, int first, int records)>& work) {
-    return runByWorker(parts, count,
-                       [&work](int, int part, int first, int records) { work(part, first, records); });
-}
-
-void runAll(int parts, int count, const std::function<void(int part, int first, int records)>& work) {
-    if (const Outcome outcome = run(parts, count, work); outcome.error)
+void runAll(int, int count, const std::function<void(int part, int first, int records)>& work) {
+    if (const Outcome outcome = run(count, work); outcome.error)
         std::rethrow_exception(outcome.error);
 }
 
 void runAll(int parts, int count,
             const std::function<void(int worker, int part, int first, int records)>& work) {
-    if (const Outcome outcome = runByWorker(parts, count, work); outcome.error)
-        std::rethrow_exception(outcome.error);
+    for (int part = 0; part < parts; ++part) {
+        const int first = int(qint64(count) * part / parts) + 1;
+        const int end = int(qint64(count) * (part + 1) / parts) + 1;
+        work(0, part, first, end - first);
+    }
 }
 
 } // namespace ArchiveParts

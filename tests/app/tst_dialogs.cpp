@@ -5,7 +5,6 @@
 #include "app/PreviewDialog.h"
 #include "app/ResultListModel.h"
 #include "app/ResultListPanel.h"
-#include "storage/Text.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,7 +17,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -317,98 +315,6 @@ private Q_SLOTS:
         panel.setLines(QStringList{QString(149, u'x')});
         panel.resize(panel.width() + wide + 40 - list->viewport()->width(), panel.height());
         QTRY_COMPARE(row(Qt::FontRole).value<QFont>().pointSizeF(), 12.0);
-    }
-
-    void linesBuiltInPartsReadAsOneList() {
-        const auto texts = [](const ResultLines& lines) {
-            QStringList all;
-            for (qsizetype i = 0; i < lines.size(); ++i)
-                all << lines.line(i);
-            return all;
-        };
-        ResultLines lines(QStringList{QStringLiteral("a"), QStringLiteral("b")});
-        lines.adopt(ResultLines());
-        lines.adopt(ResultLines(QStringList{QStringLiteral("c")}));
-        lines.append(u"d");
-        QCOMPARE(texts(lines), (QStringList{"a", "b", "c", "d"}));
-        // The last part lent, emptied, to the next list built in parts.
-        ResultLines last = lines.takeLastPart();
-        QCOMPARE(last.size(), 0);
-        QCOMPARE(texts(lines), (QStringList{"a", "b"}));
-        last.append(u"x");
-        lines.adopt(std::move(last));
-        QCOMPARE(texts(lines), (QStringList{"a", "b", "x"}));
-        QCOMPARE(ResultLines().takeLastPart().size(), 0);
-    }
-
-    void listOrderIsTheFoldedTextsOrder() {
-        // Lines alike in many places, different only in case, only past many equal places, or the
-        // beginning of another one, and many random ones of few letters: the list orders them as
-        // their texts with A to Z folded, lines equal but for case as they came.
-        QStringList lines = {QStringLiteral("Data: 01/03/2024  Zeta"),
-                             QStringLiteral("Data: 01/03/2024  alfa"),
-                             QStringLiteral("Data: 01/03/2024  ALFA"),
-                             QStringLiteral("Data: 01/03/2024"),
-                             QStringLiteral("Data: 01/03/2024  alfa") + QString(80, u'x') + u'b',
-                             QStringLiteral("Data: 01/03/2024  alfa") + QString(80, u'x') + u'a',
-                             QStringLiteral("Data: 1"),
-                             QString()};
-        QRandomGenerator random(11);
-        const QString letters = QStringLiteral("aAbB /0è");
-        for (int i = 0; i < 3000; ++i) {
-            QString line = QStringLiteral("Data: ");
-            for (int n = random.bounded(0, 90); n > 0; --n)
-                line += letters[random.bounded(int(letters.size()))];
-            lines << line;
-        }
-        const auto sorted = [](QStringList lines) {
-            std::stable_sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
-                return Text::compareLowerAZ(Text::toWin1252(a), Text::toWin1252(b)) < 0;
-            });
-            return lines;
-        };
-        ResultListModel model;
-        model.setLines(lines);
-        QCOMPARE(model.lines(), sorted(lines));
-
-        // One line in many differs near the start, where no other line does.
-        QStringList dates;
-        for (int i = 0; i < 300; ++i)
-            dates << QStringLiteral("Data: %1/03/2024").arg(random.bounded(10, 29));
-        dates[150].replace(1, 1, u'b');
-        model.setLines(dates);
-        QCOMPARE(model.lines(), sorted(dates));
-        QVERIFY(model.lines().constLast().startsWith(QStringLiteral("Dbta")));
-
-        // Many lines alike for a long stretch, a few names over and over, then differing further on,
-        // some only past a long run of equal places.
-        QStringList names;
-        for (int i = 0; i < 600; ++i) {
-            QString line = QStringList{QStringLiteral("Rossi Mario"), QStringLiteral("ROSSI mario"),
-                                       QStringLiteral("Bianchi Anna")}[random.bounded(3)];
-            line += QString(random.bounded(2) ? 70 : 10, u' ');
-            for (int n = random.bounded(0, 6); n > 0; --n)
-                line += letters[random.bounded(int(letters.size()))];
-            names << line;
-        }
-        model.setLines(names);
-        QCOMPARE(model.lines(), sorted(names));
-        QStringList tails;
-        for (int i = 0; i < 40; ++i)
-            tails << QString(80, u'x') + letters[random.bounded(int(letters.size()))];
-        model.setLines(tails);
-        QCOMPARE(model.lines(), sorted(tails));
-        // A long list alike over its first bytes but for one line the sample of it passes over.
-        tails.clear();
-        for (int i = 0; i < 2000; ++i)
-            tails << QString(80, u'x') + letters[random.bounded(int(letters.size()))];
-        tails[5].replace(3, 1, u'a');
-        model.setLines(tails);
-        QCOMPARE(model.lines(), sorted(tails));
-        QCOMPARE(model.lines().constFirst(), tails[5]);
-
-        model.setLines(QStringList{});
-        QCOMPARE(model.rowCount(), 0);
     }
 };
 

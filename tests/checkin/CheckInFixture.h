@@ -1,7 +1,6 @@
 #pragma once
 
-#include "FakePlatform.h"
-#include "TempProgramFolder.h"
+#include "ArchiveFixture.h"
 #include "entries/EntryChecks.h"
 #include "entries/TSchedaIngresso.h"
 #include "members/TSchedaIscritto.h"
@@ -9,9 +8,10 @@
 
 #include <QList>
 
-// A fresh program folder on 5 March 2026 at 9:30 with members and a register of that year.
-struct CheckInFixture {
-    CheckInFixture() {
+// A fresh program folder on 5 March 2026 at 9:30 with members and the entries register of that
+// year, the fixture's archive.
+struct CheckInFixture : ArchiveFixture<TSchedaIngresso> {
+    CheckInFixture() : ArchiveFixture(QStringLiteral("2026.ing")) {
         fake->date = QDate(2026, 3, 5);
         fake->time = QTime(9, 30);
     }
@@ -44,30 +44,10 @@ struct CheckInFixture {
         return EntryChecks::completed(e, QStringLiteral("2026"));
     }
 
-    template <class R> static QByteArray bytesOf(const QList<R>& records) {
-        QByteArray bytes;
-        for (const R& r : records)
-            bytes += RecordCodec<R>::encode(r);
-        return bytes;
-    }
     void seedMembers(const QList<TSchedaIscritto>& members) const {
-        folder.write(QString::fromLatin1(TSchedaIscritto::FileName), bytesOf(members));
-    }
-    void seedRegister(const QList<TSchedaIngresso>& entries) const {
-        folder.write(QStringLiteral("2026.ing"), bytesOf(entries));
+        folder.write(QString::fromLatin1(TSchedaIscritto::FileName), recordBytes(members));
     }
     void seedSocio(const QList<TSchedaSocio>& records) const {
-        folder.write(QStringLiteral("Archivio_Iscritti_Extra.pro"), bytesOf(records));
+        folder.write(QStringLiteral("Archivio_Iscritti_Extra.pro"), recordBytes(records));
     }
-    QString registerPath() const { return folder.path(QStringLiteral("2026.ing")); }
-    QList<TSchedaIngresso> register_() const {
-        const QByteArray bytes = folder.read(QStringLiteral("2026.ing"));
-        QList<TSchedaIngresso> all;
-        for (qsizetype at = 0; at + TSchedaIngresso::Size <= bytes.size(); at += TSchedaIngresso::Size)
-            all << EntryCodec::decode(QByteArrayView(bytes).sliced(at, TSchedaIngresso::Size));
-        return all;
-    }
-
-    FakePlatformScope fake;
-    TempProgramFolder folder;
 };

@@ -85,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(desk.text("lblCertificatoStato"), QStringLiteral("valido fino al 31/12/2026"));
         QCOMPARE(desk.text("lblUltimoIngresso"), QStringLiteral("Nessuno"));
         QTest::keyClick(desk.field("txtTessera"), Qt::Key_Return);
-        QCOMPARE(f.register_().size(), 1);
+        QCOMPARE(f.archive().size(), 1);
         QVERIFY(f.fake->messages.isEmpty());
 
         ScreenDriver<TfrmIngressi> entries;

@@ -120,15 +120,15 @@ private Q_SLOTS:
         CheckInFixture f;
         const QString name = QStringLiteral("Rossi Mario");
         const QString card = QStringLiteral("T-1");
-        f.seedRegister({CheckInFixture::entry(name, card, "04", "Marzo", "18:00", QStringLiteral("7")),
-                        CheckInFixture::entry(QStringLiteral("ROSSI MARIO"), card, "04", "Marzo", "19:15",
-                                              QStringLiteral("6")),
-                        CheckInFixture::entry(name, card, "01", "Marzo", "10:00", QStringLiteral("9")),
-                        CheckInFixture::entry(name, QStringLiteral("T-2"), "05", "Marzo", "08:00", QString()),
-                        CheckInFixture::entry(QStringLiteral("Bianchi"), card, "05", "Marzo", "08:00", {})});
+        f.seed({CheckInFixture::entry(name, card, "04", "Marzo", "18:00", QStringLiteral("7")),
+                CheckInFixture::entry(QStringLiteral("ROSSI MARIO"), card, "04", "Marzo", "19:15",
+                                      QStringLiteral("6")),
+                CheckInFixture::entry(name, card, "01", "Marzo", "10:00", QStringLiteral("9")),
+                CheckInFixture::entry(name, QStringLiteral("T-2"), "05", "Marzo", "08:00", QString()),
+                CheckInFixture::entry(QStringLiteral("Bianchi"), card, "05", "Marzo", "08:00", {})});
         CheckInIndex index;
         const TSchedaIscritto member = CheckInFixture::member(name, card);
-        const auto last = index.lastEntry(f.registerPath(), member);
+        const auto last = index.lastEntry(f.path(), member);
         QVERIFY(last);
         QCOMPARE(last->position, 2);
         QCOMPARE(last->date, QStringLiteral("04/03/2026"));
@@ -144,22 +144,21 @@ private Q_SLOTS:
         const TSchedaIscritto member =
             CheckInFixture::member(QStringLiteral("Rossi Mario"), QStringLiteral("T-1"));
         f.seedMembers({member});
-        f.seedRegister({CheckInFixture::entry(member.CognomeNome, member.NumeroTessera, "04", "Marzo",
-                                              "18:00", QStringLiteral("5"))});
+        f.seed({CheckInFixture::entry(member.CognomeNome, member.NumeroTessera, "04", "Marzo", "18:00",
+                                      QStringLiteral("5"))});
         CheckInIndex deskA;
         CheckInIndex deskB;
-        QCOMPARE(deskA.lastEntry(f.registerPath(), member)->remaining, QStringLiteral("5"));
-        QCOMPARE(deskB.lastEntry(f.registerPath(), member)->remaining, QStringLiteral("5"));
+        QCOMPARE(deskA.lastEntry(f.path(), member)->remaining, QStringLiteral("5"));
+        QCOMPARE(deskB.lastEntry(f.path(), member)->remaining, QStringLiteral("5"));
         const QDateTime now(f.fake->date, f.fake->time);
-        QCOMPARE(CheckIn::record(f.registerPath(), CheckIn::entry(member, QStringLiteral("4"), now, {})), 2);
-        const auto seenByA = deskA.lastEntry(f.registerPath(), member);
+        QCOMPARE(CheckIn::record(f.path(), CheckIn::entry(member, QStringLiteral("4"), now, {})), 2);
+        const auto seenByA = deskA.lastEntry(f.path(), member);
         QCOMPARE(seenByA->position, 2);
         QCOMPARE(seenByA->remaining, QStringLiteral("4"));
-        QCOMPARE(CheckIn::record(f.registerPath(),
-                                 CheckIn::entry(member, QStringLiteral("3"), now.addSecs(60), {})),
+        QCOMPARE(CheckIn::record(f.path(), CheckIn::entry(member, QStringLiteral("3"), now.addSecs(60), {})),
                  3);
-        QCOMPARE(f.register_().size(), 3);
-        QCOMPARE(f.register_()[1].IngressiRimanenti, QStringLiteral("4"));
+        QCOMPARE(f.archive().size(), 3);
+        QCOMPARE(f.archive()[1].IngressiRimanenti, QStringLiteral("4"));
 
         // A member renamed on another workstation is found under the new name.
         TSchedaIscritto renamed = member;

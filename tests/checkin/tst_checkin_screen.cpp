@@ -36,7 +36,7 @@ const QString kExpiredQuestion = QString::fromUtf8(
 struct AccessoFixture : CheckInFixture, ScreenDriver<TfrmAccesso> {
     AccessoFixture() {
         seedMembers(members());
-        seedRegister({lastEntryOfRossi(QStringLiteral("5"))});
+        seed({lastEntryOfRossi(QStringLiteral("5"))});
         show();
     }
     static QList<TSchedaIscritto> members() {
@@ -114,12 +114,12 @@ private Q_SLOTS:
         QCOMPARE(f.light("lblLuceCertificato"), int(CheckIn::Light::Green));
         QCOMPARE(f.text("lblUltimoIngresso"), QStringLiteral("04/03/2026 18:00"));
         f.readyForNext();
-        QCOMPARE(f.register_().size(), 1);
+        QCOMPARE(f.archive().size(), 1);
 
         f.enter();
         QVERIFY(f.fake->messages.isEmpty());
         QVERIFY(f.fake->questions.isEmpty());
-        const QList<TSchedaIngresso> entries = f.register_();
+        const QList<TSchedaIngresso> entries = f.archive();
         QCOMPARE(entries.size(), 2);
         QCOMPARE(entries[1].DataIngresso, QStringLiteral("05/03/2026"));
         QCOMPARE(entries[1].OraIngresso, QStringLiteral("09:30"));
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(f.lastTen(), QStringList{QStringLiteral("09:30  Rossi Mario  (ingressi rimanenti: 4)")});
         // A second Enter does not register the same member twice.
         f.enter();
-        QCOMPARE(f.register_().size(), 2);
+        QCOMPARE(f.archive().size(), 2);
         // The person in charge is offered again at this workstation.
         QCOMPARE(CheckInSettings::deskPerson(), QStringLiteral("Anna"));
         // Scanned again, the member shows the entry just made.
@@ -147,20 +147,20 @@ private Q_SLOTS:
         QCOMPARE(f.text("lblCertificatoStato"), QStringLiteral("scaduto il 03/11/2025"));
         f.enter(); // and Enter again, on the question
         QCOMPARE(f.fake->questions, QStringList{kExpiredQuestion});
-        QCOMPARE(f.register_().size(), 1);
+        QCOMPARE(f.archive().size(), 1);
         QCOMPARE(f.text("lblNome"), QStringLiteral("Bianchi Zeno"));
         f.readyForNext();
 
         f.fake->answers.enqueue(false);
         f.click("cmdRegistra");
         QCOMPARE(f.fake->questions.size(), 2);
-        QCOMPARE(f.register_().size(), 1);
+        QCOMPARE(f.archive().size(), 1);
 
         f.fake->answers.enqueue(true);
         f.enter();
         QCOMPARE(f.fake->questions.size(), 3);
-        QCOMPARE(f.register_().size(), 2);
-        QCOMPARE(f.register_()[1].CognomeNome, QStringLiteral("Bianchi Zeno"));
+        QCOMPARE(f.archive().size(), 2);
+        QCOMPARE(f.archive()[1].CognomeNome, QStringLiteral("Bianchi Zeno"));
     }
 
     void theSettingRefusesAndIsKept() {
@@ -175,7 +175,7 @@ private Q_SLOTS:
                      {Box::Warning, QString::fromUtf8("Attenzione: il certificato medico è "
                                                       "scaduto il 03/11/2025. Non è "
                                                       "possibile registrare l'ingresso.")}}));
-        QCOMPARE(f.register_().size(), 1);
+        QCOMPARE(f.archive().size(), 1);
         f.readyForNext();
         // Shown again, the screen reads the rule as stored.
         f.screen.close();
@@ -192,7 +192,7 @@ private Q_SLOTS:
         f.readyForNext();
         // Enter now registers nobody.
         f.enter();
-        QCOMPARE(f.register_().size(), 1);
+        QCOMPARE(f.archive().size(), 1);
         QVERIFY(f.fake->messages.isEmpty());
     }
 
@@ -223,8 +223,8 @@ private Q_SLOTS:
         QCOMPARE(f.text("lblNome"), QStringLiteral("Rossi Mario"));
         f.readyForNext();
         f.enter();
-        QCOMPARE(f.register_().size(), 2);
-        QCOMPARE(f.register_()[1].CognomeNome, QStringLiteral("Rossi Mario"));
+        QCOMPARE(f.archive().size(), 2);
+        QCOMPARE(f.archive()[1].CognomeNome, QStringLiteral("Rossi Mario"));
 
         // Typing on the list goes on in the field; Esc closes the list, from the one or the other.
         for (const bool typedFirst : {false, true}) {
@@ -294,7 +294,7 @@ private Q_SLOTS:
         f.scan(QStringLiteral("T-1"));
         QCOMPARE(f.text("panInfo"), QStringLiteral("Premere Invio per registrare l'ingresso."));
         f.enter();
-        QCOMPARE(f.register_().size(), 2);
+        QCOMPARE(f.archive().size(), 2);
         QCOMPARE(f.text("panInfo"), ready);
         QCOMPARE(f.spoken("txtTessera", QAccessible::Description),
                  QStringLiteral("Ingresso registrato: Rossi Mario, ore 09:30."));
@@ -321,7 +321,7 @@ private Q_SLOTS:
         QCOMPARE(f.text("lblIngressiStato"), QStringLiteral("4"));
         // The last entry's remaining entries corrected on the entry screen.
         f.overwriteInPlace(QStringLiteral("2026.ing"),
-                           [&] { f.seedRegister({AccessoFixture::lastEntryOfRossi(QStringLiteral("0"))}); });
+                           [&] { f.seed({AccessoFixture::lastEntryOfRossi(QStringLiteral("0"))}); });
         f.scan(QStringLiteral("T-1"));
         QCOMPARE(f.light("lblLuceIngressi"), int(CheckIn::Light::Red));
         QCOMPARE(f.text("lblIngressiStato"), QStringLiteral("esauriti"));
@@ -348,8 +348,8 @@ private Q_SLOTS:
         f.enter();
         QVERIFY(f.fake->questions.isEmpty());
         QCOMPARE(f.light("lblLuceCertificato"), int(CheckIn::Light::Green));
-        QCOMPARE(f.register_().size(), 2);
-        QCOMPARE(f.register_()[1].CognomeNome, QStringLiteral("Bianchi Zeno"));
+        QCOMPARE(f.archive().size(), 2);
+        QCOMPARE(f.archive()[1].CognomeNome, QStringLiteral("Bianchi Zeno"));
     }
 
     void unreadablePhotoShowsTheBlankPicture() {
@@ -373,7 +373,7 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), 10);
         QCOMPARE(shown.front(), QStringLiteral("10:11  Bianca Neve"));
         QCOMPARE(shown.back(), QStringLiteral("10:02  Bianca Neve"));
-        QCOMPARE(f.register_().size(), 13);
+        QCOMPARE(f.archive().size(), 13);
     }
 
     void theWebcamReadsTheCode() {
@@ -405,18 +405,18 @@ private Q_SLOTS:
         f.field("txtIncaricato")->setText(QStringLiteral("Anna"));
         f.scan(QStringLiteral("T-9"));
         f.enter();
-        const TSchedaIngresso checkedIn = f.register_().back();
+        const TSchedaIngresso checkedIn = f.archive().back();
 
-        f.seedRegister({});
+        f.seed({});
         ScreenDriver<TfrmIngressi> entries;
-        entries.screen.openRegister(QStringLiteral("2026"), f.registerPath());
+        entries.screen.openRegister(QStringLiteral("2026"), f.path());
         entries.show();
         // As the member search hands it over: read from the archive.
         entries.screen.receiveMember(MemberCodec::decode(MemberCodec::encode(member)), 1);
         entries.setText("txtAttivita", member.AttivitaSportiva);
         entries.setText("txtIncaricato", QStringLiteral("Anna"));
         entries.click("cmdSalva");
-        const TSchedaIngresso saved = f.register_().back();
+        const TSchedaIngresso saved = f.archive().back();
         for (const auto& field : TSchedaIngresso::fields())
             QCOMPARE(checkedIn.*field.member, saved.*field.member);
         QCOMPARE(EntryCodec::encode(checkedIn), EntryCodec::encode(saved));

@@ -482,16 +482,18 @@ private Q_SLOTS:
         QCOMPARE(twos, kEach);
     }
 
-    // The parts cover every record once, in archive order, however many there are; a failure
-    // names the first failed part in archive order, every part before it done.
+    // The parts cover every record once and come back in archive order, however many records
+    // there are and whichever thread ends first: the first part here ends last.
     void partsCoverTheArchiveInOrder() {
+        using Range = std::pair<int, int>;
         for (const int count : {0, 3, 10, 100001}) {
-            std::vector<std::pair<int, int>> ranges(ArchiveParts::kParts);
-            const ArchiveParts::Outcome outcome =
-                ArchiveParts::run(ArchiveParts::kParts, count, [&](int part, int first, int records) {
-                    ranges[std::size_t(part)] = {first, records};
+            const std::vector<Range> ranges =
+                ArchiveParts::collectAll<Range>(count, [](Range& range, int first, int records) {
+                    if (first == 1)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    range = {first, records};
                 });
-            QVERIFY(!outcome.error);
+            QCOMPARE(ranges.size(), std::size_t(ArchiveParts::kParts));
             int next = 1;
             for (const auto& [first, records] : ranges) {
                 QCOMPARE(first, next);
@@ -500,54 +502,25 @@ private Q_SLOTS:
             }
             QCOMPARE(next, count + 1);
         }
-
-        std::vector<std::atomic<bool>> done(ArchiveParts::kParts);
-        const ArchiveParts::Outcome outcome =
-            ArchiveParts::run(ArchiveParts::kParts, 1000, [&](int part, int, int) {
-                if (part == 1 || part == 2)
-                    throw StorageError(std::to_string(part));
-                done[std::size_t(part)] = true;
-            });
-        QCOMPARE(outcome.failed, 1);
-        QVERIFY(done[0]);
-        try {
-            std::rethrow_exception(outcome.error);
-        } catch (const StorageError& error) {
-            QCOMPARE(QByteArray(error.what()), QByteArray("1"));
-        }
     }
 
-    // Work that keeps each thread's findings apart learns which thread does a part: both take
-    // parts, each its own in archive order, and every part is done once.
-    void eachWorkerTakesItsPartsInOrder() {
-        constexpr int kParts = 64;
-        std::mutex taking;
-        std::vector<std::pair<int, int>> taken; // worker, part, in the order taken
-        ArchiveParts::runAll(kParts, 64000, [&](int worker, int part, int, int) {
-            {
-                const std::lock_guard lock(taking);
-                taken.emplace_back(worker, part);
-            }
-            // Long enough that the other thread starts and takes parts too.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        });
-        QCOMPARE(taken.size(), std::size_t(kParts));
-        std::vector<int> last(ArchiveParts::kWorkers, -1);
-        std::vector<bool> done(kParts);
-        for (const auto& [worker, part] : taken) {
-            QVERIFY(worker >= 0 && worker < ArchiveParts::kWorkers);
-            QVERIFY(part > last[std::size_t(worker)]);
-            last[std::size_t(worker)] = part;
-            QVERIFY(!done[std::size_t(part)]);
-            done[std::size_t(part)] = true;
+    // A failure names the first failed part in archive order: the parts before it are kept, and
+    // the failed part with what it found before failing; the parts after it are dropped.
+    void aFailureKeepsThePartsBeforeIt() {
+        const auto work = [](std::vector<int>& found, int first, int) {
+            found.push_back(first);
+            if (first > 1)
+                throw StorageError(std::to_string(first));
+        };
+        const ArchiveParts::Collected<std::vector<int>> collected =
+            ArchiveParts::collect<std::vector<int>>(1000, work);
+        QCOMPARE(collected.parts, (std::vector<std::vector<int>>{{1}, {251}}));
+        try {
+            std::rethrow_exception(collected.error);
+        } catch (const StorageError& error) {
+            QCOMPARE(QByteArray(error.what()), QByteArray("251"));
         }
-        QVERIFY(std::ranges::none_of(last, [](int part) { return part < 0; }));
-
-        QVERIFY_THROWS_EXCEPTION(StorageError,
-                                 ArchiveParts::runAll(kParts, 64000, [](int, int part, int, int) {
-                                     if (part == 5)
-                                         throw StorageError("5");
-                                 }));
+        QVERIFY_THROWS_EXCEPTION(StorageError, ArchiveParts::collectAll<std::vector<int>>(1000, work));
     }
 };
 

@@ -6,18 +6,21 @@
 
 #include <QList>
 
+// Records as an archive of them holds them, one after the other.
+template <class R> QByteArray recordBytes(const QList<R>& records) {
+    QByteArray bytes;
+    for (const R& r : records)
+        bytes += RecordCodec<R>::encode(r);
+    return bytes;
+}
+
 // A fresh program folder with scripted platform services, holding one archive of records R:
 // written whole as another workstation would leave it, and read back as the screens stored it.
 template <class R> struct ArchiveFixture {
     explicit ArchiveFixture(const QString& fileName) : archiveName(fileName) {}
 
     QString path() const { return folder.path(archiveName); }
-    void seed(const QList<R>& records) const {
-        QByteArray bytes;
-        for (const R& r : records)
-            bytes += RecordCodec<R>::encode(r);
-        folder.write(archiveName, bytes);
-    }
+    void seed(const QList<R>& records) const { folder.write(archiveName, recordBytes(records)); }
     QList<R> archive() const {
         const QByteArray bytes = folder.read(archiveName);
         QList<R> all;
