@@ -1,28 +1,20 @@
-#include "FakePlatform.h"
-#include "NextModal.h"
+#include "ArchiveFixture.h"
 #include "PdfTools.h"
-#include "TempProgramFolder.h"
+#include "ScreenDriver.h"
 #include "TestMain.h"
 #include "app/ArchiveMessages.h"
 #include "members/TSchedaIscritto.h"
-#include "members/TSchedaSocio.h"
 #include "members/TfrmTiratori.h"
 
 #include <QCalendarWidget>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
 
 using Box = Platform::Box;
-const QString kMain = QStringLiteral("Archivio_Iscritti.pro");
 
 TSchedaIscritto member(const QString& name) {
     TSchedaIscritto r;
@@ -40,56 +32,43 @@ TSchedaIscritto member(const QString& name) {
     return r;
 }
 
-// Opens the date picker from `field` as a key press does, and imports `date`.
-void pickDate(QWidget* field, const QDate& date) {
-    inspectNextModal([date](QWidget* picker) {
-        picker->findChild<QCalendarWidget*>(QStringLiteral("calAppuntamenti"))->setSelectedDate(date);
-        picker->findChild<QPushButton*>(QStringLiteral("btnImportaData"))->click();
+// Opens the date picker from `field` of `dialog` as a key press does, and imports `date`.
+void pickDate(const DialogDriver& dialog, const char* field, const QDate& date) {
+    driveNextDialog([date](const DialogDriver& picker) {
+        picker.find<QCalendarWidget>("calAppuntamenti")->setSelectedDate(date);
+        picker.click("btnImportaData");
     });
-    QTest::keyClick(field, Qt::Key_A);
+    QTest::keyClick(dialog.control(field), Qt::Key_A);
 }
 
-void pick(QWidget* dialog, const char* name, const QString& item) {
-    auto* list = dialog->findChild<QComboBox*>(QLatin1String(name));
-    list->setCurrentIndex(list->findText(item));
-}
-
-QWidget* child(QWidget* dialog, const char* name) {
-    return dialog->findChild<QWidget*>(QLatin1String(name));
-}
-
-void click(QWidget* dialog, const char* name) {
-    dialog->findChild<QAbstractButton*>(QLatin1String(name))->click();
-}
-
-struct Fixture {
-    FakePlatformScope fake;
-    TempProgramFolder folder;
-    QByteArray archive;
-    TfrmTiratori card;
-
-    explicit Fixture(const QStringList& names) {
+// The member card on a fresh program folder whose members archive holds `names`.
+struct RegisterFixture : ArchiveFixture<TSchedaIscritto>, ScreenDriver<TfrmTiratori> {
+    explicit RegisterFixture(const QStringList& names)
+        : ArchiveFixture(QString::fromLatin1(TSchedaIscritto::FileName)) {
+        QList<TSchedaIscritto> members;
         for (const QString& name : names)
-            archive += MemberCodec::encode(member(name));
-        folder.write(kMain, archive);
-        card.show();
+            members << member(name);
+        seed(members);
+        seeded = folder.read(archiveName);
+        show();
     }
 
     // Shows member p on the card, opens "Dati del socio" and lets `fill` fill it in and save.
-    void editMember(int p, const std::function<void(QWidget*)>& fill) {
-        card.receiveMember(MemberCodec::decode(QByteArrayView(archive).sliced((p - 1) * TSchedaIscritto::Size,
-                                                                              TSchedaIscritto::Size)),
-                           p);
-        inspectNextModal(fill);
-        card.findChild<QToolButton*>(QStringLiteral("cmdSocio"))->click();
+    void editMember(int p, const std::function<void(const DialogDriver&)>& fill) {
+        screen.receiveMember(card(p), p);
+        driveNextDialog(fill);
+        click("cmdSocio");
     }
 
     void admit(int p, const QDate& date) {
-        editMember(p, [date](QWidget* d) {
-            pickDate(child(d, "txtAmmissione"), date);
-            click(d, "btnSalva");
+        editMember(p, [date](const DialogDriver& d) {
+            pickDate(d, "txtAmmissione", date);
+            d.click("btnSalva");
         });
     }
+
+    // The members archive as seeded.
+    QByteArray seeded;
 };
 
 } // namespace
@@ -101,42 +80,40 @@ private Q_SLOTS:
     // members active today prints three lines and exports them; the members archive changes only
     // by the certificate expiry the user confirmed.
     void aNewUserKeepsTheRegister() {
-        Fixture f({"Alfa Anna", "Beta Bruno", "Gamma Gino", "Delta Dario"});
+        RegisterFixture f({"Alfa Anna", "Beta Bruno", "Gamma Gino", "Delta Dario"});
         const QDate admission(2024, 2, 1);
         f.fake->answers << true; // the proposed certificate expiry goes into the card
-        f.editMember(1, [&](QWidget* d) {
-            QCOMPARE(qobject_cast<QLabel*>(child(d, "lblTiratore"))->text(), QStringLiteral("Alfa Anna"));
-            pickDate(child(d, "txtAmmissione"), admission);
-            pick(d, "cboCertificato", QStringLiteral("Agonistico"));
-            pickDate(child(d, "txtDataCertificato"), QDate(2024, 1, 10));
-            pick(d, "cboPrivacy", QStringLiteral("Sì"));
-            click(d, "btnSalva");
+        f.editMember(1, [&](const DialogDriver& d) {
+            QCOMPARE(d.text("lblTiratore"), QStringLiteral("Alfa Anna"));
+            pickDate(d, "txtAmmissione", admission);
+            d.choose("cboCertificato", QStringLiteral("Agonistico"));
+            pickDate(d, "txtDataCertificato", QDate(2024, 1, 10));
+            d.choose("cboPrivacy", QStringLiteral("Sì"));
+            d.click("btnSalva");
         });
         QCOMPARE(
             f.fake->questions,
             QStringList{"In base al certificato medico la scadenza proposta è il 10/01/2025.\r\n\r\nSi vuole "
                         "riportarla nella scheda dell'iscritto?"});
-        QCOMPARE(f.card.findChild<QLineEdit*>(QStringLiteral("txtStudio"))->text(),
-                 QStringLiteral("10/01/2025"));
+        QCOMPARE(f.text("txtStudio"), QStringLiteral("10/01/2025"));
         f.admit(2, admission);
         f.admit(3, admission);
         QCOMPARE(
-            f.fake->messages.last(),
+            f.takeMessages().last(),
             (FakePlatform::Shown{Box::Information, "I dati del socio sono stati salvati.\r\n\r\nAl socio è "
                                                    "stato assegnato il numero 3."}));
 
-        f.fake->messages.clear();
-        f.editMember(2, [](QWidget* d) {
-            QCOMPARE(qobject_cast<QLabel*>(child(d, "lblNumero"))->text(), QStringLiteral("2"));
-            pickDate(child(d, "txtRecesso"), QDate(2024, 3, 1));
-            click(d, "btnSalva");
-            QVERIFY(d->isVisible());
-            QCOMPARE(d->focusWidget(), child(d, "cboCausa"));
-            pick(d, "cboCausa", QStringLiteral("Recesso"));
-            click(d, "btnSalva");
+        f.editMember(2, [](const DialogDriver& d) {
+            QCOMPARE(d.text("lblNumero"), QStringLiteral("2"));
+            pickDate(d, "txtRecesso", QDate(2024, 3, 1));
+            d.click("btnSalva");
+            QVERIFY(d.screen.isVisible());
+            QCOMPARE(d.screen.focusWidget(), d.control("cboCausa"));
+            d.choose("cboCausa", QStringLiteral("Recesso"));
+            d.click("btnSalva");
         });
         QCOMPARE(
-            f.fake->messages,
+            f.takeMessages(),
             (QList<FakePlatform::Shown>{
                 {Box::Warning, "Attenzione: per salvare la data di recesso è necessario indicarne la causa."},
                 {Box::Information, "I dati del socio sono stati salvati."}}));
@@ -148,16 +125,15 @@ private Q_SLOTS:
         const QString pdf = f.folder.path(QStringLiteral("libro.pdf"));
         f.fake->printTo = pdf;
         f.fake->answers << true << false; // export now; do not open the file
-        inspectNextModal([&](QWidget* d) {
-            QCOMPARE(d->windowTitle(), QStringLiteral(" Libro soci"));
-            pickDate(child(d, "txtAllaData"), f.fake->date);
-            QCOMPARE(qobject_cast<QLabel*>(child(d, "lblTotale"))->text(),
-                     QStringLiteral("Soci in elenco: 3"));
-            click(d, "btnStampa");
-            inspectNextModal([](QWidget* exporter) { click(exporter, "cmdEsporta"); });
-            click(d, "btnEsporta");
+        driveNextDialog([&](const DialogDriver& d) {
+            QCOMPARE(d.screen.windowTitle(), QStringLiteral(" Libro soci"));
+            pickDate(d, "txtAllaData", f.fake->date);
+            QCOMPARE(d.text("lblTotale"), QStringLiteral("Soci in elenco: 3"));
+            d.click("btnStampa");
+            driveNextDialog([](const DialogDriver& exporter) { exporter.click("cmdEsporta"); });
+            d.click("btnEsporta");
         });
-        f.card.findChild<QToolButton*>(QStringLiteral("cmdLibroSoci"))->click();
+        f.click("cmdLibroSoci");
 
         QCOMPARE(f.fake->printedName, QStringLiteral("Libro soci"));
         const QString text = PdfTools::text(pdf);
@@ -178,13 +154,14 @@ private Q_SLOTS:
         // Member 1's certificate expiry is the only change to the members archive.
         TSchedaIscritto first = member(QStringLiteral("Alfa Anna"));
         first.ScadenzaCertificato = QStringLiteral("10/01/2025");
-        QCOMPARE(f.folder.read(kMain), MemberCodec::encode(first) + f.archive.mid(TSchedaIscritto::Size));
+        QCOMPARE(f.folder.read(f.archiveName),
+                 MemberCodec::encode(first) + f.seeded.mid(TSchedaIscritto::Size));
     }
 
     void anUnsavedCardHasNoMemberData() {
-        Fixture f({"Alfa Anna"});
-        f.card.findChild<QToolButton*>(QStringLiteral("cmdSocio"))->click();
-        QCOMPARE(f.fake->messages,
+        RegisterFixture f({"Alfa Anna"});
+        f.click("cmdSocio");
+        QCOMPARE(f.takeMessages(),
                  (QList<FakePlatform::Shown>{
                      {Box::Warning,
                       "Attenzione: salvare la scheda dell'iscritto prima di inserire i dati del socio."}}));
@@ -192,16 +169,16 @@ private Q_SLOTS:
 
     // A register that cannot be written shows the archive message and keeps the dialog open.
     void aFailedSaveShowsTheArchiveMessage() {
-        Fixture f({"Alfa Anna"});
-        f.editMember(1, [&](QWidget* d) {
+        RegisterFixture f({"Alfa Anna"});
+        f.editMember(1, [&](const DialogDriver& d) {
             QFile::remove(f.folder.path(QStringLiteral("Archivio_Iscritti_Extra.pro")));
             QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("Archivio_Iscritti_Extra.pro")));
-            pickDate(child(d, "txtAmmissione"), QDate(2024, 2, 1));
-            click(d, "btnSalva");
-            QVERIFY(d->isVisible());
+            pickDate(d, "txtAmmissione", QDate(2024, 2, 1));
+            d.click("btnSalva");
+            QVERIFY(d.screen.isVisible());
         });
-        QCOMPARE(f.fake->messages.last(), (FakePlatform::Shown{Box::Error, ArchiveMessages::kFailure}));
-        QCOMPARE(f.folder.read(kMain), f.archive);
+        QCOMPARE(f.takeMessages().last(), (FakePlatform::Shown{Box::Error, ArchiveMessages::kFailure}));
+        QCOMPARE(f.folder.read(f.archiveName), f.seeded);
     }
 };
 
