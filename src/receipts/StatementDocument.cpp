@@ -106,8 +106,8 @@ std::vector<Row> rowsOf(const YearlyStatement::Gathered& g, const YearlyStatemen
                         Measured& measured) {
     static const TextStyle wrapping = {.pointSize = kCell.pointSize, .wordWrap = true};
     std::vector<Row> rows;
-    rows.reserve(std::size_t(s.count));
-    for (const YearlyStatement::Receipt& r : g.receiptsOf(s)) {
+    rows.reserve(s.receipts.size());
+    for (const YearlyStatement::Receipt& r : s.receipts) {
         Row& row = rows.emplace_back();
         for (int column = 0; column < kColumnCount; ++column) {
             const QString text = cellText(g, r, column);
