@@ -1,6 +1,5 @@
 #include "StatementDocument.h"
 
-#include "IncomeSummary.h"
 #include "TSchedaRicevutaExtra.h"
 #include "reports/ReportError.h"
 #include "reports/ReportRenderer.h"
@@ -87,7 +86,7 @@ QString cellText(const YearlyStatement::Gathered& g, const YearlyStatement::Rece
     case 4:
         return payment(r.method);
     default:
-        return QStringLiteral("€ ") + IncomeSummary::totalText(r.amount);
+        return QStringLiteral("€ ") + r.amount.text();
     }
 }
 
@@ -284,8 +283,7 @@ void addStatement(ReportTemplate& report, const YearlyStatement::Gathered& g,
             ++end;
         page.rows(rows, begin, end);
         if (last)
-            closing(page, g.year, IncomeSummary::totalText(s.total), IncomeSummary::totalText(s.traceable),
-                    printed);
+            closing(page, g.year, s.total.text(), s.traceable.text(), printed);
         report.add(ReportBand{ReportBand::Placement::Flow, std::min(page.y, kRoom), page.elements, true});
         if (last)
             return;

@@ -4,7 +4,6 @@
 #include "app/MailAddress.h"
 #include "app/PdfMail.h"
 #include "members/TSchedaIscritto.h"
-#include "receipts/IncomeSummary.h"
 #include "receipts/ReceiptCompanion.h"
 #include "receipts/StatementDocument.h"
 #include "receipts/TSchedaRicevutaExtra.h"
@@ -53,7 +52,7 @@ QString summary(const YearlyStatement::Gathered& g, const YearlyStatement::State
         numbers << g.text(r, YearlyStatement::Column::Number);
     return QStringLiteral("%1/%2: %3 = %4, tracciabili %5")
         .arg(g.text(s, YearlyStatement::Detail::PayerCode), g.text(s, YearlyStatement::Detail::Practitioner),
-             numbers.join(u' '), IncomeSummary::totalText(s.total), IncomeSummary::totalText(s.traceable));
+             numbers.join(u' '), s.total.text(), s.traceable.text());
 }
 
 struct StatementFolder : ReceiptFolder {
@@ -209,7 +208,7 @@ private Q_SLOTS:
         int expected = kPart + 1;
         for (const YearlyStatement::Receipt& r : luca.receipts)
             QCOMPARE(g.text(r, YearlyStatement::Column::Number), QString::number(expected++));
-        QCOMPARE(IncomeSummary::totalText(luca.total), QStringLiteral("15000,00"));
+        QCOMPARE(luca.total.text(), QStringLiteral("15000,00"));
     }
     void aMissingArchiveGivesNothingAndIsNotCreated() {
         StatementFolder f;
