@@ -47,7 +47,7 @@ TextStyle wrapped(double points, bool italic = false) {
 
 // A column of the receipts' table: its heading, where it lies, and whether its texts wrap onto
 // further lines of their row.
-struct TableColumn {
+struct StatementColumn {
     const char* heading;
     double left;
     double width;
@@ -56,7 +56,7 @@ struct TableColumn {
 };
 
 // clang-format off
-constexpr TableColumn kColumns[] = {
+constexpr StatementColumn kColumns[] = {
     {"Ricevuta n.", 0,   18, Qt::AlignLeft, true},
     {"Data",        18,  19},
     {"Attività",    37,  42, Qt::AlignLeft, true},
@@ -153,7 +153,7 @@ struct Page {
         pair(QStringLiteral("Codice fiscale:"), g.text(s, Detail::PayerCode), 108, 27, 72);
     }
     void headings() {
-        for (const TableColumn& c : kColumns)
+        for (const StatementColumn& c : kColumns)
             elements.append(ReportElement::makeText({}, QRectF(c.left, y, c.width, 6),
                                                     style(9, true, c.align), QString::fromUtf8(c.heading),
                                                     kLightBlue, Qt::black));
@@ -165,7 +165,7 @@ struct Page {
         for (std::size_t i = begin; i < end; ++i)
             height += double(all[i].lines) * kRowPitch;
         for (int column = 0; column < kColumnCount; ++column) {
-            const TableColumn& c = kColumns[column];
+            const StatementColumn& c = kColumns[column];
             QStringList lines;
             for (std::size_t i = begin; i < end; ++i) {
                 lines += all[i].cells[column];
