@@ -91,7 +91,9 @@ int main(int argc, char** argv) {
         gathering = std::min(
             gathering, bestOf(1, [&] { gathered = YearlyStatement::gather(path, QStringLiteral("2024")); }));
     }
-    const qsizetype receipts = qsizetype(gathered.receipts.size());
+    qsizetype receipts = 0;
+    for (const YearlyStatement::Statement& s : gathered.statements)
+        receipts += qsizetype(s.receipts.size());
 
     const QString onePdf = dir.filePath(QStringLiteral("Attestazione.pdf"));
     const QString allPdf = dir.filePath(QStringLiteral("Attestazioni.pdf"));

@@ -60,3 +60,12 @@ std::optional<Currency> Currency::parse(QByteArrayView text) {
         ++units;
     return Currency{negative ? -units : units};
 }
+
+QString Currency::text() const {
+    // The size of the amount without its sign, unsigned: the least amount has no positive match.
+    const quint64 size = units < 0 ? 0 - quint64(units) : quint64(units);
+    QString decimals = QStringLiteral("%1").arg(size % kPerEuro, 4, 10, QLatin1Char('0'));
+    while (decimals.size() > 2 && decimals.endsWith(u'0'))
+        decimals.chop(1);
+    return (units < 0 ? QStringLiteral("-") : QString()) + QString::number(size / kPerEuro) + u',' + decimals;
+}

@@ -23,6 +23,10 @@ struct Currency {
     // The same on stored Windows-1252 bytes, for scans that never decode a record.
     static std::optional<Currency> parse(QByteArrayView text);
 
+    // As the program writes money: a decimal comma, no thousands separators, at least two decimals
+    // and at most four (35 is "35,00", 120,5 is "120,50", 0,1234 is "0,1234").
+    QString text() const;
+
     // This amount and `other` together; nothing when the sum would go past what an amount holds.
     constexpr std::optional<Currency> plus(Currency other) const {
         constexpr qint64 kMost = std::numeric_limits<qint64>::max();

@@ -149,13 +149,4 @@ QString cancelledText(int cancelled) {
                : QStringLiteral("%1 ricevute annullate non sono comprese nel totale.").arg(cancelled);
 }
 
-QString totalText(Currency total) {
-    const qint64 units = total.units < 0 ? -total.units : total.units;
-    QString text = QString::number(units / Currency::kPerEuro);
-    QString decimals = QStringLiteral("%1").arg(units % Currency::kPerEuro, 4, 10, QLatin1Char('0'));
-    while (decimals.size() > 2 && decimals.endsWith(u'0'))
-        decimals.chop(1);
-    return (total.units < 0 ? QStringLiteral("-") : QString()) + text + u',' + decimals;
-}
-
 } // namespace IncomeSummary

@@ -63,8 +63,4 @@ QString cancelledText(int cancelled);
 // Raises StorageError when the archive or its companion cannot be read.
 Summary list(const QString& path, const QString& payer, const QString& sport, const Period& period);
 
-// A total as the summary shows it: a decimal comma, no thousands separators, at least two
-// decimals and at most four (35 is "35,00", 120,5 is "120,50").
-QString totalText(Currency total);
-
 } // namespace IncomeSummary

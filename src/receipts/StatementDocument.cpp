@@ -1,6 +1,5 @@
 #include "StatementDocument.h"
 
-#include "IncomeSummary.h"
 #include "TSchedaRicevutaExtra.h"
 #include "reports/ReportError.h"
 #include "reports/ReportRenderer.h"
@@ -48,7 +47,7 @@ TextStyle wrapped(double points, bool italic = false) {
 
 // A column of the receipts' table: its heading, where it lies, and whether its texts wrap onto
 // further lines of their row.
-struct TableColumn {
+struct StatementColumn {
     const char* heading;
     double left;
     double width;
@@ -57,7 +56,7 @@ struct TableColumn {
 };
 
 // clang-format off
-constexpr TableColumn kColumns[] = {
+constexpr StatementColumn kColumns[] = {
     {"Ricevuta n.", 0,   18, Qt::AlignLeft, true},
     {"Data",        18,  19},
     {"Attività",    37,  42, Qt::AlignLeft, true},
@@ -87,7 +86,7 @@ QString cellText(const YearlyStatement::Gathered& g, const YearlyStatement::Rece
     case 4:
         return payment(r.method);
     default:
-        return QStringLiteral("€ ") + IncomeSummary::totalText(r.amount);
+        return QStringLiteral("€ ") + r.amount.text();
     }
 }
 
@@ -106,8 +105,8 @@ std::vector<Row> rowsOf(const YearlyStatement::Gathered& g, const YearlyStatemen
                         Measured& measured) {
     static const TextStyle wrapping = {.pointSize = kCell.pointSize, .wordWrap = true};
     std::vector<Row> rows;
-    rows.reserve(std::size_t(s.count));
-    for (const YearlyStatement::Receipt& r : g.receiptsOf(s)) {
+    rows.reserve(s.receipts.size());
+    for (const YearlyStatement::Receipt& r : s.receipts) {
         Row& row = rows.emplace_back();
         for (int column = 0; column < kColumnCount; ++column) {
             const QString text = cellText(g, r, column);
@@ -154,7 +153,7 @@ struct Page {
         pair(QStringLiteral("Codice fiscale:"), g.text(s, Detail::PayerCode), 108, 27, 72);
     }
     void headings() {
-        for (const TableColumn& c : kColumns)
+        for (const StatementColumn& c : kColumns)
             elements.append(ReportElement::makeText({}, QRectF(c.left, y, c.width, 6),
                                                     style(9, true, c.align), QString::fromUtf8(c.heading),
                                                     kLightBlue, Qt::black));
@@ -166,7 +165,7 @@ struct Page {
         for (std::size_t i = begin; i < end; ++i)
             height += double(all[i].lines) * kRowPitch;
         for (int column = 0; column < kColumnCount; ++column) {
-            const TableColumn& c = kColumns[column];
+            const StatementColumn& c = kColumns[column];
             QStringList lines;
             for (std::size_t i = begin; i < end; ++i) {
                 lines += all[i].cells[column];
@@ -284,8 +283,7 @@ void addStatement(ReportTemplate& report, const YearlyStatement::Gathered& g,
             ++end;
         page.rows(rows, begin, end);
         if (last)
-            closing(page, g.year, IncomeSummary::totalText(s.total), IncomeSummary::totalText(s.traceable),
-                    printed);
+            closing(page, g.year, s.total.text(), s.traceable.text(), printed);
         report.add(ReportBand{ReportBand::Placement::Flow, std::min(page.y, kRoom), page.elements, true});
         if (last)
             return;

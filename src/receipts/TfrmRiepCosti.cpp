@@ -131,7 +131,7 @@ void TfrmRiepCosti::list() {
                              m_period.endText);
     try {
         IncomeSummary::Summary summary = IncomeSummary::list(m_lblFile->text(), m_payer, m_sport, m_period);
-        m_lblTotCosti->setText(IncomeSummary::totalText(summary.total));
+        m_lblTotCosti->setText(summary.total.text());
         const int stoppedAt = summary.stoppedAt;
         m_lblAnnullate->setText(summary.cancelled ? IncomeSummary::cancelledText(summary.cancelled)
                                                   : QString());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Currency.h"
-#include "app/ByteBuffer.h"
 
 #include <QByteArray>
 #include <QList>
@@ -9,42 +8,39 @@
 #include <QStringList>
 
 #include <array>
-#include <span>
 #include <vector>
 
 // The yearly statement ("Attestazione annuale") a family asks for to deduct a child's sports fees:
 // for each payer (by fiscal code) and practitioner, the receipts of the year that were not
 // cancelled, what they add up to and how much of it was paid by traceable means. Gathered from the
-// year's receipt archive and its companion in one pass over each.
+// year's receipt archive and its companion in one pass.
 namespace YearlyStatement {
 
 // The texts of a receipt that its line on the statement shows.
 enum class Column { Number, Date, Activity, From, To };
 
-// A receipt on a statement. Its texts wait in one of the gathering's stores as stored bytes: a year
-// of a large association is read without building a string per field.
+// A receipt on a statement. Its texts stay stored bytes in Gathered::texts until a statement shows
+// them: a year of a large association is read without a string per field.
 struct Receipt {
     int position = 0;
     Currency amount;
     // Its way of payment in TSchedaRicevutaExtra::methods(); -1 when none is stated.
     int method = -1;
+    // Where its texts start in Gathered::texts, one after another in the order of Column.
     qsizetype text = 0;
     std::array<quint8, 5> sizes{};
-    quint8 store = 0;
 };
 
 // The texts of a statement, as its first receipt of the year names them.
 enum class Detail { PayerCode, Payer, Practitioner, BirthPlace, BirthDate };
 
 struct Statement {
-    // Its texts wait in one of the gathering's stores like its receipts' (Gathered::text): the
-    // details in the order of Detail, then the association's four lines.
+    // Where its texts start in Gathered::texts: the details in the order of Detail, then the
+    // association's four lines.
     qsizetype text = 0;
     std::array<quint8, 9> sizes{};
-    quint8 store = 0;
-    // Its receipts in archive order: Gathered::receipts from `first` on.
-    qsizetype first = 0;
-    qsizetype count = 0;
+    // In archive order.
+    std::vector<Receipt> receipts;
     Currency total;
     // Paid by any way but cash; a receipt that states no way counts as untraced.
     Currency traceable;
@@ -63,14 +59,9 @@ struct Gathered {
     // What could not be read as it should, each naming its receipt; the statements a warning
     // speaks of are left out rather than given a wrong total.
     QStringList warnings;
-    // The receipts of every statement, one statement's after another's, in one block: a year is
-    // gathered without a list per statement growing receipt by receipt.
-    std::vector<Receipt> receipts;
-    // Where the texts of the receipts and statements are kept: one store for each thread that read
-    // the year.
-    std::vector<ByteBuffer> stores;
+    // The texts of the receipts and statements as stored (Windows-1252), one after another.
+    QByteArray texts;
 
-    std::span<const Receipt> receiptsOf(const Statement& statement) const;
     QString text(const Receipt& receipt, Column which) const;
     QString text(const Statement& statement, Detail which) const;
     // The association's lines, empty ones left out.

@@ -389,8 +389,19 @@ private Q_SLOTS:
                  QStringLiteral(
                      "    4 Secondo                      Forlì              01/02/1980 CFSECONDO        "
                      "Via Roma 1, 47121 Forlì          03/01/2024 04/03/2024 Decadenza      50,00"));
-        QCOMPARE(names(MemberRegister::rows(List::Register, QDate(2024, 3, 4))),
-                 QStringList({"1 Terzo", "2 Primo", "4 Secondo"}));
+        QCOMPARE(MemberRegister::lines(all).value(0),
+                 QStringLiteral(
+                     "   N. Cognome e nome               Nato a             il         Codice fiscale   "
+                     "Residenza                        Ammissione Recesso    Causa          Quota"));
+        QCOMPARE(MemberRegister::lines(all).value(1),
+                 QStringLiteral(
+                     "----- ---------------------------- ------------------ ---------- ---------------- "
+                     "-------------------------------- ---------- ---------- ---------- ---------"));
+        // A list of the members active on a date says so above its headers.
+        const GridRows active = MemberRegister::rows(List::Register, QDate(2024, 3, 4));
+        QCOMPARE(MemberRegister::lines(active, QDate(2024, 3, 4)).mid(0, 3),
+                 QStringList({"Soci attivi alla data 04/03/2024", "", MemberRegister::lines(all).value(0)}));
+        QCOMPARE(names(active), QStringList({"1 Terzo", "2 Primo", "4 Secondo"}));
         QCOMPARE(names(MemberRegister::rows(List::Register, QDate(2024, 3, 5))),
                  QStringList({"1 Terzo", "2 Primo"}));
         QCOMPARE(names(MemberRegister::rows(List::WithoutConsent)),

@@ -240,7 +240,7 @@ private Q_SLOTS:
             receipts << issued(QString::number(receipts.size() + 1), "10/03/2024", amount);
         const Archive archive(receipts);
         const IncomeSummary::Summary s = IncomeSummary::list(archive.path(), {}, {}, kYear);
-        QCOMPARE(IncomeSummary::totalText(s.total), total);
+        QCOMPARE(s.total.text(), total);
         QCOMPARE(s.stoppedAt, 0);
     }
 
@@ -262,7 +262,7 @@ private Q_SLOTS:
         const IncomeSummary::Summary s = IncomeSummary::list(archive.path(), {}, {}, kYear);
         QCOMPARE(numbers(s), QStringList({"1"}));
         QCOMPARE(s.stoppedAt, 2);
-        QCOMPARE(IncomeSummary::totalText(s.total), QStringLiteral("0,00"));
+        QCOMPARE(s.total.text(), QStringLiteral("0,00"));
         // A receipt the filters leave out is never read further.
         QCOMPARE(IncomeSummary::list(archive.path(), "bianchi", {}, kYear).stoppedAt, 0);
     }
@@ -278,7 +278,7 @@ private Q_SLOTS:
         const IncomeSummary::Summary s = IncomeSummary::list(archive.path(), {}, {}, kYear);
         QCOMPARE(s.stoppedAt, kPast);
         QCOMPARE(s.lines.size(), kPast - 1);
-        QCOMPARE(IncomeSummary::totalText(s.total), QStringLiteral("0,00"));
+        QCOMPARE(s.total.text(), QStringLiteral("0,00"));
     }
 
     void partialTailAndMissingArchive() {
@@ -299,7 +299,7 @@ private Q_SLOTS:
         ReceiptCompanion::cancel(archive.path(), 4, QStringLiteral("Errore"), QDate(2024, 3, 8));
         const IncomeSummary::Summary s = IncomeSummary::list(archive.path(), {}, {}, kYear);
         QCOMPARE(numbers(s), QStringList({"1", "2", "3", "4"}));
-        QCOMPARE(IncomeSummary::totalText(s.total), QStringLiteral("15,50"));
+        QCOMPARE(s.total.text(), QStringLiteral("15,50"));
         QCOMPARE(s.cancelled, 2);
         QVERIFY(s.lines.line(1).endsWith(QStringLiteral("Tot. € 1200,00  ANNULLATA")));
         QVERIFY(!s.lines.line(2).contains(QStringLiteral("ANNULLATA")));
@@ -316,7 +316,7 @@ private Q_SLOTS:
         archive.folder.write(QStringLiteral("2024_Extra.ric"),
                              QByteArray(TSchedaRicevutaExtra::Size, '\x7f') + QByteArray(50, '\0'));
         IncomeSummary::Summary s = IncomeSummary::list(archive.path(), {}, {}, kYear);
-        QCOMPARE(IncomeSummary::totalText(s.total), QStringLiteral("60,00"));
+        QCOMPARE(s.total.text(), QStringLiteral("60,00"));
         QCOMPARE(s.damagedAt, 1);
         QCOMPARE(s.damagedNumber, QStringLiteral("1"));
         QCOMPARE(s.cancelled, 0);
@@ -328,7 +328,7 @@ private Q_SLOTS:
             longer += RicevutaExtraCodec::encode(i < 3 ? TSchedaRicevutaExtra{} : cancelled);
         archive.folder.write(QStringLiteral("2024_Extra.ric"), longer);
         s = IncomeSummary::list(archive.path(), {}, {}, kYear);
-        QCOMPARE(IncomeSummary::totalText(s.total), QStringLiteral("60,00"));
+        QCOMPARE(s.total.text(), QStringLiteral("60,00"));
         QCOMPARE(s.damagedAt, 0);
     }
 

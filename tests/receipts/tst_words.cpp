@@ -112,6 +112,27 @@ private Q_SLOTS:
         const std::optional<Currency> value = Currency::parse(text);
         QCOMPARE(value ? value->units : kNotANumber, units);
     }
+
+    // Money as the program writes it: two decimals at least, four at most, and the least amount
+    // a count can hold.
+    void amountsAsText_data() {
+        QTest::addColumn<qint64>("units");
+        QTest::addColumn<QString>("text");
+        // clang-format off
+        QTest::newRow("zero")          << 0LL                                << "0,00";
+        QTest::newRow("whole euros")   << 350000LL                           << "35,00";
+        QTest::newRow("one decimal")   << 1205000LL                          << "120,50";
+        QTest::newRow("four decimals") << 1234LL                             << "0,1234";
+        QTest::newRow("three")         << 12340LL                            << "1,234";
+        QTest::newRow("negative")      << -35000LL                           << "-3,50";
+        QTest::newRow("under a cent")  << -1LL                               << "-0,0001";
+        QTest::newRow("least")         << std::numeric_limits<qint64>::min() << "-922337203685477,5808";
+        // clang-format on
+    }
+    void amountsAsText() {
+        QFETCH(qint64, units);
+        QTEST(Currency{units}.text(), "text");
+    }
 };
 
 ZANDORIO_TEST(AmountInWordsTest)

@@ -4,7 +4,6 @@
 #include "app/MailAddress.h"
 #include "app/PdfMail.h"
 #include "members/TSchedaIscritto.h"
-#include "receipts/IncomeSummary.h"
 #include "receipts/ReceiptCompanion.h"
 #include "receipts/StatementDocument.h"
 #include "receipts/TSchedaRicevutaExtra.h"
@@ -49,11 +48,11 @@ TSchedaRicevuta of(const QString& number, const QString& code, const QString& pr
 // A statement in one line: payer, practitioner, receipts by number, total and traced total.
 QString summary(const YearlyStatement::Gathered& g, const YearlyStatement::Statement& s) {
     QStringList numbers;
-    for (const YearlyStatement::Receipt& r : g.receiptsOf(s))
+    for (const YearlyStatement::Receipt& r : s.receipts)
         numbers << g.text(r, YearlyStatement::Column::Number);
     return QStringLiteral("%1/%2: %3 = %4, tracciabili %5")
         .arg(g.text(s, YearlyStatement::Detail::PayerCode), g.text(s, YearlyStatement::Detail::Practitioner),
-             numbers.join(u' '), IncomeSummary::totalText(s.total), IncomeSummary::totalText(s.traceable));
+             numbers.join(u' '), s.total.text(), s.traceable.text());
 }
 
 struct StatementFolder : ReceiptFolder {
@@ -137,7 +136,7 @@ private Q_SLOTS:
             << QList{paid(kTransfer), paid(kTransfer), paid(kTransfer)} << QByteArray()
             << QStringList{"RSSMRA80A01H501U/Rossi Anna: 2 = 120,50, tracciabili 120,50"}
             << QStringList{"la data della ricevuta n. 3 (posizione 3 dell'archivio) non è una data dell'anno 2024"};
-        // A year is read in two halves at once: the rules still run in archive order across them.
+        // The rules run in archive order: a statement withheld early stays withheld.
         QTest::newRow("withheld in the first half, new payer in the second")
             << QList{of("1", kRossi, kLuca, "12x,50"), of("2", kBianchi, kAnna), of("3", kRossi, kLuca),
                      of("4", "VRDGPP70C03L219K", "Verdi Ugo")}
@@ -184,11 +183,9 @@ private Q_SLOTS:
             QVERIFY2(g.warnings[i].contains(warnings[i]), qPrintable(g.warnings[i]));
     }
 
-    // The year is read in sixteen parts, each thread taking the next: while this thread reads the
-    // first, the other takes the second, where a statement has its first receipt; this thread then
-    // meets the statement again further on. Its texts still come from its first receipt of the year,
-    // and its receipts are listed in archive order.
-    void aStatementReadByBothThreadsIsOpenedAtItsFirstReceipt() {
+    // A statement takes its texts from its first receipt of the year, however far into a long year
+    // that lies and however many receipts follow it, and lists its receipts in archive order.
+    void aStatementIsOpenedAtItsFirstReceipt() {
         constexpr int kPart = 1000;
         QList<TSchedaRicevuta> receipts;
         QList<X> extras;
@@ -207,11 +204,11 @@ private Q_SLOTS:
         QCOMPARE(g.text(g.statements[0], YearlyStatement::Detail::Payer), QStringLiteral("Pagatore 1"));
         const YearlyStatement::Statement& luca = g.statements[1];
         QCOMPARE(g.text(luca, YearlyStatement::Detail::Payer), QStringLiteral("Pagatore %1").arg(kPart + 1));
-        QCOMPARE(luca.count, 15 * kPart);
+        QCOMPARE(int(luca.receipts.size()), 15 * kPart);
         int expected = kPart + 1;
-        for (const YearlyStatement::Receipt& r : g.receiptsOf(luca))
+        for (const YearlyStatement::Receipt& r : luca.receipts)
             QCOMPARE(g.text(r, YearlyStatement::Column::Number), QString::number(expected++));
-        QCOMPARE(IncomeSummary::totalText(luca.total), QStringLiteral("15000,00"));
+        QCOMPARE(luca.total.text(), QStringLiteral("15000,00"));
     }
     void aMissingArchiveGivesNothingAndIsNotCreated() {
         StatementFolder f;

@@ -132,6 +132,25 @@ private Q_SLOTS:
                                      "Tessera|15/03/2026|Scade oggi|Rossi Anna|15/03/2026 10:30, WhatsApp",
                                      "Certificato medico|15/03/2026|Scade oggi|Rossi Anna|",
                                  }));
+
+        // The printed list: the headers over a rule, each column as wide as its rule; a line ends
+        // where its text does.
+        const QStringList lines = Reminders::lines(listing.rows, kToday);
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[0],
+                 QStringLiteral("Tipo               Scadenza   Stato                Iscritto                 "
+                                "      Tel. cellulare   E-mail                           Ultimo promemoria"));
+        QCOMPARE(lines[1],
+                 QStringLiteral("------------------ ---------- -------------------- -------------------------"
+                                "----- ---------------- -------------------------------- "
+                                "----------------------------"));
+        QCOMPARE(lines[3],
+                 QStringLiteral("Tessera            15/03/2026 Scade oggi           Rossi Anna               "
+                                "      3331234567       rossi@example.it                 "
+                                "15/03/2026 10:30, WhatsApp"));
+        QCOMPARE(lines[4],
+                 QStringLiteral("Certificato medico 15/03/2026 Scade oggi           Rossi Anna               "
+                                "      3331234567       rossi@example.it"));
         QCOMPARE(Reminders::filtered(listing.rows, ReminderKind::Card, true).size(), std::size_t(1));
         QCOMPARE(Reminders::filtered(listing.rows, std::nullopt, false).size(), std::size_t(3));
     }
