@@ -33,18 +33,4 @@ Outcome run(int count, const std::function<void(int part, int first, int records
     return outcome;
 }
 
-void runAll(int, int count, const std::function<void(int part, int first, int records)>& work) {
-    if (const Outcome outcome = run(count, work); outcome.error)
-        std::rethrow_exception(outcome.error);
-}
-
-void runAll(int parts, int count,
-            const std::function<void(int worker, int part, int first, int records)>& work) {
-    for (int part = 0; part < parts; ++part) {
-        const int first = int(qint64(count) * part / parts) + 1;
-        const int end = int(qint64(count) * (part + 1) / parts) + 1;
-        work(0, part, first, end - first);
-    }
-}
-
 } // namespace ArchiveParts

@@ -53,10 +53,4 @@ std::vector<Part> collectAll(int count, const std::function<void(Part& result, i
     return std::move(collected.parts);
 }
 
-// Kept while the yearly statement and the register of members still read in parts by hand.
-constexpr int kWorkers = 2;
-void runAll(int parts, int count, const std::function<void(int part, int first, int records)>& work);
-void runAll(int parts, int count,
-            const std::function<void(int worker, int part, int first, int records)>& work);
-
 } // namespace ArchiveParts
