@@ -5,8 +5,12 @@
 #include <vector>
 
 QStringList printedLines(std::span<const PrintedColumn> columns, const GridRows& rows) {
-    const auto line = [&columns](const auto& cellText) {
+    qsizetype width = qsizetype(columns.size()) - 1;
+    for (const PrintedColumn& column : columns)
+        width += column.width;
+    const auto line = [&columns, width](const auto& cellText) {
         QString text;
+        text.reserve(width);
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const PrintedColumn& column = columns[c];
             const QString cell = cellText(c).left(column.width);
