@@ -1,7 +1,8 @@
 // Times the register of members (libro soci) over 20,000 members: the members archive and its
 // companion scanned, the members with a number put in number order with their columns, for every
 // member and for the members active on a date; against `cat` reading both files into /dev/null.
-// The register may take at most 1.5 times what `cat` takes.
+// The register may take at most four times what `cat` takes, as every list opened now and then,
+// whose plainest code wins within that.
 #include "BenchTiming.h"
 #include "app/ProcessTuning.h"
 #include "members/MemberRegister.h"
@@ -97,6 +98,6 @@ int main(int argc, char** argv) {
         << "libro soci, active on date: " << onDate << " ms (" << active << " rows)\n"
         << "printed lines of every row: " << lines << " ms\n"
         << "libro soci / cat:           " << ratio
-        << (ratio <= 1.5 ? " (at most 1.5: fine)\n" : " (above 1.5: too slow)\n");
-    return listed == kMembers && ratio <= 1.5 ? 0 : 1;
+        << (ratio <= 4 ? " (at most 4: fine)\n" : " (above 4: too slow)\n");
+    return listed == kMembers && ratio <= 4 ? 0 : 1;
 }

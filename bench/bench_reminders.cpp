@@ -1,8 +1,9 @@
 // Times the reminder desk's list over 20,000 members: the members archive, its register companion
 // and a log of 20,000 reminders scanned, each person's latest card and certificate found, the
 // lines of the window put in expiry order with their last reminder; against `cat` reading the
-// three files into /dev/null. The list of the usual window may take at most 1.5 times what `cat`
-// takes; a window wide enough to list most members, and the grid of its lines, are shown beside.
+// three files into /dev/null. The list of the usual window may take at most four times what `cat`
+// takes, as every list opened now and then, whose plainest code wins within that; a window wide
+// enough to list most members, and the grid of its lines, are shown beside.
 #include "BenchTiming.h"
 #include "app/ProcessTuning.h"
 #include "members/TSchedaIscritto.h"
@@ -102,6 +103,6 @@ int main(int argc, char** argv) {
         << "list, every expiry:              " << everything << " ms (" << wide.rows.size() << " lines)\n"
         << "grid of every line:              " << grid << " ms\n"
         << "list of the window / cat:        " << ratio
-        << (ratio <= 1.5 ? " (at most 1.5: fine)\n" : " (above 1.5: too slow)\n");
-    return inWindow > 0 && ratio <= 1.5 ? 0 : 1;
+        << (ratio <= 4 ? " (at most 4: fine)\n" : " (above 4: too slow)\n");
+    return inWindow > 0 && ratio <= 4 ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 
 #include "CertificateState.h"
 #include "TSchedaIscritto.h"
+#include "app/PrintedList.h"
+#include "app/TableColumn.h"
 #include "reports/ListReport.h"
 #include "reports/ReportRenderer.h"
 #include "storage/ArchiveFile.h"
@@ -22,28 +24,22 @@ namespace {
 using S = TSchedaSocio;
 using M = TSchedaIscritto;
 
-constexpr SpreadsheetColumn kColumns[] = {
-    {"N.", 80, "N. socio"},  {"Cognome e nome", 250}, {"Nato a", 250},     {"il", 150},
-    {"Codice fiscale", 250}, {"Residenza", 400},      {"Ammissione", 150}, {"Recesso", 150},
-    {"Causa", 150},          {"Quota", 150},
+// The columns of the lists, each with its width in the printed line, where the number and the fee
+// are set to the right.
+constexpr PrintedColumn kTable[] = {
+    {{"N.", 80, "N. socio"}, 5, true},
+    {{"Cognome e nome", 250}, 28},
+    {{"Nato a", 250}, 18},
+    {{"il", 150}, 10},
+    {{"Codice fiscale", 250}, 16},
+    {{"Residenza", 400}, 32},
+    {{"Ammissione", 150}, 10},
+    {{"Recesso", 150}, 10},
+    {{"Causa", 150}, 10},
+    {{"Quota", 150}, 9, true},
 };
-constexpr int kColumnCount = int(std::size(kColumns));
-
-// The printed line: each column's width, the number and the fee set to the right.
-struct LineColumn {
-    int width;
-    bool right = false;
-};
-constexpr LineColumn kLineColumns[kColumnCount] = {{5, true}, {28}, {18}, {10}, {16},
-                                                   {32},      {10}, {10}, {10}, {9, true}};
-
-// The printed line's width: every column, a blank between two.
-constexpr int kLineWidth = [] {
-    int width = kColumnCount - 1;
-    for (const LineColumn& column : kLineColumns)
-        width += column.width;
-    return width;
-}();
+constexpr auto kColumns = tableColumn(kTable, &PrintedColumn::column);
+constexpr int kColumnCount = int(std::size(kTable));
 
 // The highest member number a record can hold: ten digits.
 constexpr qint64 kHighestNumber = 9999999999;
@@ -260,29 +256,10 @@ GridRows rows(List list, const QDate& activeOn) {
 }
 
 QStringList lines(const GridRows& rows, const QDate& activeOn) {
-    const auto line = [](const auto& cellText) {
-        QString text;
-        text.reserve(kLineWidth);
-        for (int c = 0; c < kColumnCount; ++c) {
-            const LineColumn& column = kLineColumns[c];
-            const QString cell = cellText(c).left(column.width);
-            if (c > 0)
-                text += u' ';
-            text += column.right ? cell.rightJustified(column.width) : cell.leftJustified(column.width);
-        }
-        return text;
-    };
     QStringList out;
     if (activeOn.isValid())
         out << QStringLiteral("Soci attivi alla data ") + DateText::format(activeOn) << QString();
-    out << line([](int c) { return QString::fromUtf8(kColumns[c].header); });
-    out << line([](int c) { return QString(kLineColumns[c].width, u'-'); });
-    QByteArrayView cells[kColumnCount];
-    for (qsizetype r = 0; r < rows.rowCount(); ++r) {
-        rows.cells(r, cells);
-        out << line([&](int c) { return Text::fromWin1252(cells[c]); });
-    }
-    return out;
+    return out + printedLines(kTable, rows);
 }
 
 QString title(List list) {

@@ -1,6 +1,8 @@
 #include "Reminders.h"
 
 #include "ReminderSettings.h"
+#include "app/PrintedList.h"
+#include "app/TableColumn.h"
 #include "members/CertificateState.h"
 #include "members/TSchedaIscritto.h"
 #include "members/TSchedaSocio.h"
@@ -28,13 +30,18 @@ using P = TSchedaPromemoria;
 // The latest reminders sent that the list looks at: years of them at any desk's pace.
 constexpr int kMostLogRecords = 1000000;
 
-constexpr SpreadsheetColumn kColumns[] = {
-    {"Tipo", 150},   {"Scadenza", 100},          {"Stato", 170}, {"Iscritto", 250}, {"Tel. cellulare", 150},
-    {"E-mail", 250}, {"Ultimo promemoria", 200},
+// The columns of the list, each with its width in the printed line.
+constexpr PrintedColumn kTable[] = {
+    {{"Tipo", 150}, 18},
+    {{"Scadenza", 100}, 10},
+    {{"Stato", 170}, 20},
+    {{"Iscritto", 250}, 30},
+    {{"Tel. cellulare", 150}, 16},
+    {{"E-mail", 250}, 32},
+    {{"Ultimo promemoria", 200}, 28},
 };
-constexpr int kColumnCount = int(std::size(kColumns));
-// The printed line's width of each column.
-constexpr int kLineWidths[kColumnCount] = {18, 10, 20, 30, 16, 32, 28};
+constexpr auto kColumns = tableColumn(kTable, &PrintedColumn::column);
+constexpr int kColumnCount = int(std::size(kTable));
 
 // What the register says of member p: whether the member has left, whether the certificate is
 // not required.
@@ -106,16 +113,6 @@ QString associationOrDefault(const QString& association) {
 // lines without a string for either.
 quint64 sentKey(int position, ReminderKind kind, const QDate& expiry) {
     return (quint64(quint32(position)) << 33) | (quint64(kind) << 32) | quint32(expiry.toJulianDay());
-}
-
-QStringList cellsOf(const Row& row, const QDate& today) {
-    return {kindText(row.kind),
-            DateText::format(row.expiry),
-            state(row.kind, row.expiry, today),
-            row.name,
-            row.mobile,
-            row.email,
-            lastText(row)};
 }
 
 } // namespace
@@ -380,25 +377,7 @@ GridRows gridRows(std::span<const Row> rows, const QDate& today) {
 }
 
 QStringList lines(std::span<const Row> rows, const QDate& today) {
-    const auto line = [](const QStringList& cells) {
-        QString text;
-        for (int c = 0; c < kColumnCount; ++c) {
-            if (c > 0)
-                text += u' ';
-            text += cells[c].left(kLineWidths[c]).leftJustified(kLineWidths[c]);
-        }
-        return text.trimmed();
-    };
-    QStringList headers;
-    QStringList rules;
-    for (int c = 0; c < kColumnCount; ++c) {
-        headers << QString::fromUtf8(kColumns[c].header);
-        rules << QString(kLineWidths[c], u'-');
-    }
-    QStringList out{line(headers), line(rules)};
-    for (const Row& row : rows)
-        out << line(cellsOf(row, today));
-    return out;
+    return printedLines(kTable, gridRows(rows, today));
 }
 
 ReportTemplate document(std::span<const Row> rows, const QDate& today) {
