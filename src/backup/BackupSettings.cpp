@@ -3,7 +3,6 @@
 #include "BackupName.h"
 #include "storage/IniFile.h"
 #include "storage/ProgramFolder.h"
-#include "storage/StorageError.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,17 +30,14 @@ QString BackupSettings::destination() const {
 }
 
 BackupSettings BackupSettings::read() {
+    const IniFile ini = IniFile::readOrEmpty(settingsPath());
     BackupSettings settings;
-    try {
-        const IniFile ini = IniFile::read(settingsPath());
-        settings.folder = ini.value(kSection, QStringLiteral("Cartella"));
-        settings.automatic = ini.value(kSection, QStringLiteral("Automatico"), QStringLiteral("1")) != u"0";
-        bool ok = false;
-        const int keep = ini.value(kSection, QStringLiteral("DaConservare")).toInt(&ok);
-        if (ok && keep > 0)
-            settings.keep = keep;
-    } catch (const StorageError&) {
-    }
+    settings.folder = ini.value(kSection, QStringLiteral("Cartella"));
+    settings.automatic = ini.value(kSection, QStringLiteral("Automatico"), QStringLiteral("1")) != u"0";
+    bool ok = false;
+    const int keep = ini.value(kSection, QStringLiteral("DaConservare")).toInt(&ok);
+    if (ok && keep > 0)
+        settings.keep = keep;
     return settings;
 }
 

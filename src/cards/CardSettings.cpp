@@ -3,10 +3,7 @@
 #include "CardFace.h"
 #include "storage/IniFile.h"
 #include "storage/ProgramFolder.h"
-#include "storage/StorageError.h"
 #include "storage/Text.h"
-
-#include <optional>
 
 namespace {
 
@@ -37,20 +34,6 @@ const QString kAccessCode = QStringLiteral("CodiceQR");
 const QString kYes = QStringLiteral("Si");
 const QString kNo = QStringLiteral("No");
 
-// The settings as stored; nothing when the file cannot be read, so every value takes its
-// default.
-std::optional<IniFile> readFile() {
-    try {
-        return IniFile::read(CardSettings::path());
-    } catch (const StorageError&) {
-        return std::nullopt;
-    }
-}
-
-QString valueOf(const std::optional<IniFile>& ini, const QString& section, const QString& key) {
-    return ini ? ini->value(section, key) : QString();
-}
-
 // A value is stored when the screen changed it, or when the file holds none yet: the first visit
 // writes every key, and a key left as it was keeps what another workstation stored meanwhile.
 void store(IniFile& ini, const QString& section, const QString& key, const QString& value, bool changed) {
@@ -58,9 +41,9 @@ void store(IniFile& ini, const QString& section, const QString& key, const QStri
         ini.setValue(section, key, value);
 }
 
-int margin(const std::optional<IniFile>& ini, const QString& key) {
+int margin(const IniFile& ini, const QString& key) {
     bool ok = false;
-    const int value = valueOf(ini, kMargins, key).toInt(&ok);
+    const int value = ini.value(kMargins, key).toInt(&ok);
     return ok ? value : 0;
 }
 
@@ -73,15 +56,15 @@ QString path() {
 }
 
 void readAssociation(CardFace& face) {
-    const std::optional<IniFile> ini = readFile();
+    const IniFile ini = IniFile::readOrEmpty(path());
     for (const Line& line : kLines) {
-        const QString value = valueOf(ini, kAssociation, QString::fromLatin1(line.key));
+        const QString value = ini.value(kAssociation, QString::fromLatin1(line.key));
         face.*line.text = value.isEmpty() ? QString::fromLatin1(line.placeholder) : value;
     }
 }
 
 QString associationName() {
-    return valueOf(readFile(), kAssociation, QString::fromLatin1(kLines[0].key));
+    return IniFile::readOrEmpty(path()).value(kAssociation, QString::fromLatin1(kLines[0].key));
 }
 
 void writeAssociation(const CardFace& face, const CardFace& shown) {
@@ -95,13 +78,13 @@ void writeAssociation(const CardFace& face, const CardFace& shown) {
 }
 
 Print readPrint() {
-    const std::optional<IniFile> ini = readFile();
+    const IniFile ini = IniFile::readOrEmpty(path());
     Print print;
     print.top = margin(ini, kTop);
     print.left = margin(ini, kLeft);
-    if (valueOf(ini, kPrinting, kOrientation) == kLandscape)
+    if (ini.value(kPrinting, kOrientation) == kLandscape)
         print.orientation = QPageLayout::Landscape;
-    print.accessCode = Text::trimBlanks(valueOf(ini, kPrinting, kAccessCode)) == kYes;
+    print.accessCode = Text::trimBlanks(ini.value(kPrinting, kAccessCode)) == kYes;
     return print;
 }
 

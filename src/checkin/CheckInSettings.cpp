@@ -2,7 +2,6 @@
 
 #include "storage/IniFile.h"
 #include "storage/ProgramFolder.h"
-#include "storage/StorageError.h"
 #include "storage/Text.h"
 
 #include <QSysInfo>
@@ -21,11 +20,7 @@ QString workstation() {
 }
 
 QString valueOf(const QString& section, const QString& key) {
-    try {
-        return Text::trimBlanks(IniFile::read(CheckInSettings::path()).value(section, key));
-    } catch (const StorageError&) {
-        return {};
-    }
+    return Text::trimBlanks(IniFile::readOrEmpty(CheckInSettings::path()).value(section, key));
 }
 
 } // namespace

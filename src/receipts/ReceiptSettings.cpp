@@ -2,7 +2,6 @@
 
 #include "storage/IniFile.h"
 #include "storage/ProgramFolder.h"
-#include "storage/StorageError.h"
 #include "storage/Text.h"
 
 #include <vector>
@@ -27,16 +26,11 @@ QString payeeKey(std::size_t i) {
 
 namespace ReceiptSettings {
 
-// A settings file that cannot be read is never reported: its values read as empty.
 PayeeLines payeeLines() {
+    const IniFile ini = IniFile::readOrEmpty(path());
     PayeeLines lines;
-    try {
-        const IniFile ini = IniFile::read(path());
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            lines[i] = ini.value(kPayee, payeeKey(i));
-    } catch (const StorageError&) {
-        return {};
-    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i] = ini.value(kPayee, payeeKey(i));
     return lines;
 }
 
@@ -54,11 +48,7 @@ void setPayeeLines(const PayeeLines& lines, const PayeeLines& shown) {
 }
 
 bool stampExempt() {
-    try {
-        return IniFile::read(path()).value(kStamp, kExempt) != QLatin1String("No");
-    } catch (const StorageError&) {
-        return true;
-    }
+    return IniFile::readOrEmpty(path()).value(kStamp, kExempt) != QLatin1String("No");
 }
 
 void setStampExempt(bool exempt) {
@@ -68,11 +58,7 @@ void setStampExempt(bool exempt) {
 }
 
 QString startNumber() {
-    try {
-        return IniFile::read(path()).value(kNumbering, kStart);
-    } catch (const StorageError&) {
-        return {};
-    }
+    return IniFile::readOrEmpty(path()).value(kNumbering, kStart);
 }
 
 void setStartNumber(const QString& start) {

@@ -2,10 +2,7 @@
 
 #include "storage/IniFile.h"
 #include "storage/ProgramFolder.h"
-#include "storage/StorageError.h"
 #include "storage/Text.h"
-
-#include <optional>
 
 namespace {
 
@@ -23,10 +20,8 @@ QString textKey(ReminderKind kind, ReminderChannel channel) {
            Reminders::channelText(channel);
 }
 
-int days(const std::optional<IniFile>& ini, const QString& key, int fallback) {
-    if (!ini)
-        return fallback;
-    const QString text = ini->value(kWindow, key).trimmed();
+int days(const IniFile& ini, const QString& key, int fallback) {
+    const QString text = ini.value(kWindow, key).trimmed();
     bool ok = false;
     const int value = text.toInt(&ok);
     return Text::isDigits(text) && ok && value <= ReminderSettings::kMostDays ? value : fallback;
@@ -85,19 +80,13 @@ QString ReminderSettings::defaultText(ReminderKind kind, ReminderChannel channel
 }
 
 ReminderSettings ReminderSettings::read() {
-    std::optional<IniFile> ini;
-    try {
-        ini = IniFile::read(path());
-    } catch (const StorageError&) {
-        // Every value takes its default.
-    }
+    const IniFile ini = IniFile::readOrEmpty(path());
     ReminderSettings s;
     s.daysBefore = days(ini, kBefore, kDefaultDaysBefore);
     s.daysAfter = days(ini, kAfter, kDefaultDaysAfter);
     for (ReminderKind kind : kKinds)
         for (ReminderChannel channel : kChannels) {
-            const QString stored =
-                ini ? unescaped(Text::trimBlanks(ini->value(kTexts, textKey(kind, channel)))) : QString();
+            const QString stored = unescaped(Text::trimBlanks(ini.value(kTexts, textKey(kind, channel))));
             s.text(kind, channel) = stored.isEmpty() ? defaultText(kind, channel) : stored;
         }
     return s;

@@ -115,14 +115,27 @@ IniFile IniFile::read(const QString& path) {
     return ini;
 }
 
+IniFile IniFile::readOrEmpty(const QString& path) {
+    try {
+        return read(path);
+    } catch (const StorageError&) {
+        return IniFile(path);
+    }
+}
+
 void IniFile::update(const QString& path, const std::function<void(IniFile&)>& change) {
     const SettingsLock lock(path);
     IniFile ini(path);
     ini.load(); // a file too large or a link starts empty and is replaced
     const QStringList before = ini.m_lines;
     change(ini);
-    if (ini.m_lines != before)
-        ini.write();
+    if (ini.m_lines == before)
+        return;
+    QByteArray bytes;
+    for (const QString& line : ini.m_lines)
+        bytes += Text::toWin1252(line) + "\r\n";
+    if (!AtomicFile::replace(path, bytes))
+        throw StorageError(QStringLiteral("%1: cannot write").arg(path).toStdString());
 }
 
 qsizetype IniFile::sectionLine(const QString& section) const {
@@ -181,12 +194,4 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
 QString IniFile::oneLine(const QString& value) {
     static const QRegularExpression breaks(QStringLiteral("[\\r\\n]+"));
     return QString(value).replace(breaks, QStringLiteral(" "));
-}
-
-void IniFile::write() const {
-    QByteArray bytes;
-    for (const QString& line : m_lines)
-        bytes += Text::toWin1252(line) + "\r\n";
-    if (!AtomicFile::replace(m_path, bytes))
-        throw StorageError(QStringLiteral("%1: cannot write").arg(m_path).toStdString());
 }

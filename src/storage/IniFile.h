@@ -23,10 +23,14 @@ public:
     // kMaxBytes or is a symbolic link (planted in a shared folder, it could point anywhere)
     // raises StorageError.
     static IniFile read(const QString& path);
+    // The settings a reader shows: the file as read() gives it, or, when it cannot be read, no
+    // lines at all, as a missing file has, so every value() gives its fallback and the reader its
+    // defaults. Never fails: only a write reports an unreadable file.
+    static IniFile readOrEmpty(const QString& path);
     // Under the lock "<path>.lock" (bounded wait), rereads the file, lets `change` set the keys
-    // the caller changed and writes the file back when that changed anything. A file too large
-    // or a link is replaced as if it were missing. Raises StorageError on failure, the old file
-    // kept.
+    // the caller changed and, when that changed anything, replaces the file whole (AtomicFile).
+    // A file too large or a link is replaced as if it were missing. Raises StorageError on
+    // failure, the old file kept.
     static void update(const QString& path, const std::function<void(IniFile&)>& change);
 
     QString value(const QString& section, const QString& key, const QString& fallback = {}) const;
@@ -36,8 +40,6 @@ public:
     void setValue(const QString& section, const QString& key, const QString& value);
     // A value as a line of the file can hold it: each run of line breaks becomes one blank.
     static QString oneLine(const QString& value);
-    // Replaces the file whole (AtomicFile); raises StorageError on failure, the old file kept.
-    void write() const;
 
 private:
     explicit IniFile(QString path) : m_path(std::move(path)) {}

@@ -184,9 +184,9 @@ private Q_SLOTS:
         folder.write("a.ini", kOld);
         folder.write("Prova.xls", "old export");
         const AtomicFile::Fault fault(AtomicFile::Step::Flush);
-        IniFile ini = IniFile::read(folder.path("a.ini"));
-        ini.setValue("Accesso", "Valore", "00");
-        QVERIFY_THROWS_EXCEPTION(StorageError, ini.write());
+        QVERIFY_THROWS_EXCEPTION(StorageError, IniFile::update(folder.path("a.ini"), [](IniFile& ini) {
+                                     ini.setValue("Accesso", "Valore", "00");
+                                 }));
         QVERIFY_THROWS_EXCEPTION(StorageError,
                                  SpreadsheetDocument::write(folder.path("Prova.xls"), kExport, {{"Rossi"}}));
         QCOMPARE(folder.read("a.ini"), kOld);

@@ -39,12 +39,12 @@ private Q_SLOTS:
     void writesBackKeepingEverythingElse() {
         TempProgramFolder folder;
         folder.write("s.ini", kFixture);
-        IniFile ini = IniFile::read(folder.path("s.ini"));
-        ini.setValue("NUMERAZIONE RICEVUTE", "numero", "13");
-        ini.setValue("Numerazione Ricevute", "Anno", "2024");
-        ini.setValue("Beneficiario", "Rigo 2", QString::fromUtf8("Via Verdi 1 – Città"));
-        ini.setValue("Margini", "Sinistro", "5");
-        ini.write();
+        IniFile::update(folder.path("s.ini"), [](IniFile& ini) {
+            ini.setValue("NUMERAZIONE RICEVUTE", "numero", "13");
+            ini.setValue("Numerazione Ricevute", "Anno", "2024");
+            ini.setValue("Beneficiario", "Rigo 2", QString::fromUtf8("Via Verdi 1 – Città"));
+            ini.setValue("Margini", "Sinistro", "5");
+        });
         QCOMPARE(folder.read("s.ini"), QByteArray("; impostazioni\r\n"
                                                   "[Numerazione Ricevute]\r\n"
                                                   "numero=13\r\n"
@@ -64,9 +64,9 @@ private Q_SLOTS:
     void lineBreaksInAValueCannotAddLines() {
         TempProgramFolder folder;
         folder.write("s.ini", kFixture);
-        IniFile ini = IniFile::read(folder.path("s.ini"));
-        ini.setValue("Beneficiario", "Rigo 2", "Via Roma 1\r\n[Margini]\nSinistro=99\r");
-        ini.write();
+        IniFile::update(folder.path("s.ini"), [](IniFile& ini) {
+            ini.setValue("Beneficiario", "Rigo 2", "Via Roma 1\r\n[Margini]\nSinistro=99\r");
+        });
         const IniFile back = IniFile::read(folder.path("s.ini"));
         QCOMPARE(back.value("Beneficiario", "Rigo 2"), QStringLiteral("Via Roma 1 [Margini] Sinistro=99"));
         QCOMPARE(back.value("Margini", "Sinistro", "none"), QStringLiteral("none"));
@@ -74,19 +74,18 @@ private Q_SLOTS:
 
     void missingFileReadsEmptyAndIsCreated() {
         TempProgramFolder folder;
-        IniFile ini = IniFile::read(folder.path("new.ini"));
-        QCOMPARE(ini.value("Accesso", "Valore"), QString());
-        ini.setValue("Accesso", "Valore", "AB");
-        ini.write();
+        QCOMPARE(IniFile::read(folder.path("new.ini")).value("Accesso", "Valore"), QString());
+        IniFile::update(folder.path("new.ini"),
+                        [](IniFile& ini) { ini.setValue("Accesso", "Valore", "AB"); });
         QCOMPARE(folder.read("new.ini"), QByteArray("[Accesso]\r\nValore=AB\r\n"));
     }
 
     void unwritableFolderFails() {
         TempProgramFolder folder;
         folder.write("dir", "x");
-        IniFile ini = IniFile::read(folder.path("dir/s.ini"));
-        ini.setValue("Accesso", "Valore", "AB");
-        QVERIFY_THROWS_EXCEPTION(StorageError, ini.write());
+        QVERIFY_THROWS_EXCEPTION(StorageError, IniFile::update(folder.path("dir/s.ini"), [](IniFile& ini) {
+                                     ini.setValue("Accesso", "Valore", "AB");
+                                 }));
     }
 
     // Two workstations each changing their own key at the same moment: every change is kept.
@@ -147,6 +146,8 @@ private Q_SLOTS:
         QVERIFY(QFile::link(folder.path("other/.bashrc"), folder.path("link.ini")));
         for (const char* name : {"huge.ini", "link.ini"}) {
             QVERIFY_THROWS_EXCEPTION(StorageError, IniFile::read(folder.path(name)));
+            QCOMPARE(IniFile::readOrEmpty(folder.path(name)).value("Numerazione Ricevute", "Numero", "none"),
+                     "none");
             IniFile::update(folder.path(name), [](IniFile& ini) { ini.setValue("Accesso", "Valore", "AB"); });
             QVERIFY(!QFileInfo(folder.path(name)).isSymLink());
             QCOMPARE(folder.read(name), QByteArray("[Accesso]\r\nValore=AB\r\n"));
@@ -158,6 +159,7 @@ private Q_SLOTS:
         TempProgramFolder folder;
         QDir(folder.path()).mkdir("s.ini"); // a folder where the file should be
         QVERIFY_THROWS_EXCEPTION(StorageError, IniFile::read(folder.path("s.ini")));
+        QCOMPARE(IniFile::readOrEmpty(folder.path("s.ini")).value("Accesso", "Valore", "none"), "none");
         QVERIFY_THROWS_EXCEPTION(StorageError, IniFile::update(folder.path("s.ini"), [](IniFile& ini) {
                                      ini.setValue("Accesso", "Valore", "AB");
                                  }));
