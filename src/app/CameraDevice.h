@@ -16,6 +16,7 @@ public:
     virtual void stop() = 0;
 };
 
-// The module's one entry point, resolved by name.
+// The module's file beside the executable, and its one entry point, resolved by name.
+inline constexpr const char* kCameraModule = "libzandorio_camera.so";
 using OpenCameraDevice = CameraDevice* (*)();
 inline constexpr const char* kOpenCameraDevice = "zandorioOpenCameraDevice";

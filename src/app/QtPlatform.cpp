@@ -2,13 +2,13 @@
 
 #include "CameraDevice.h"
 #include "PreviewDialog.h"
+#include "storage/OptionalLibrary.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QInputDialog>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -230,9 +230,10 @@ std::unique_ptr<CameraSource> QtPlatform::camera() {
     const QString folder =
         m_cameraModuleFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_cameraModuleFolder;
     // Loaded at the first camera and kept to the end: never unloaded under a running camera.
-    QLibrary module(folder + QStringLiteral("/zandorio_camera"));
-    const auto open = reinterpret_cast<OpenCameraDevice>(module.resolve(kOpenCameraDevice));
-    return std::make_unique<ModuleCameraSource>(open ? std::unique_ptr<CameraDevice>(open()) : nullptr);
+    OpenCameraDevice open = nullptr;
+    const bool loaded =
+        OptionalLibrary::load(folder + u'/' + QLatin1String(kCameraModule), {{kOpenCameraDevice, &open}});
+    return std::make_unique<ModuleCameraSource>(loaded ? std::unique_ptr<CameraDevice>(open()) : nullptr);
 }
 
 QDate QtPlatform::today() const {

@@ -1,6 +1,6 @@
 #include "QrReader.h"
 
-#include "storage/SystemLibrary.h"
+#include "storage/OptionalLibrary.h"
 
 #include <zbar.h>
 
@@ -10,14 +10,18 @@
 namespace {
 
 // The functions of zbar the reader uses.
+// clang-format off
 #define ZANDORIO_ZBAR_FUNCTIONS(X)                                                                     \
     X(zbar_image_create) X(zbar_image_destroy) X(zbar_image_first_symbol) X(zbar_image_scanner_create) \
     X(zbar_image_scanner_destroy) X(zbar_image_scanner_set_config) X(zbar_image_set_data)              \
     X(zbar_image_set_format) X(zbar_image_set_size) X(zbar_scan_image) X(zbar_symbol_get_data)          \
     X(zbar_symbol_get_data_length) X(zbar_symbol_next)
+// clang-format on
 
-// zbar, opened at the first picture read rather than when the program starts, with the video
-// libraries it brings.
+// zbar as Debian 12 installs it (libzbar0), loaded at the first picture read rather than when the
+// program starts, with the video libraries it brings.
+constexpr const char* kLibzbar = "libzbar.so.0";
+
 struct Zbar {
 #define ZANDORIO_ZBAR_MEMBER(name) decltype(&zbar::name) name = nullptr;
     ZANDORIO_ZBAR_FUNCTIONS(ZANDORIO_ZBAR_MEMBER)
@@ -28,7 +32,8 @@ struct Zbar {
 const Zbar* zbarLibrary() {
     static Zbar library;
 #define ZANDORIO_ZBAR_ENTRY(name) {#name, &library.name},
-    static const bool open = SystemLibrary::open(ZANDORIO_LIBZBAR, {ZANDORIO_ZBAR_FUNCTIONS(ZANDORIO_ZBAR_ENTRY)});
+    static const bool open =
+        OptionalLibrary::load(QLatin1String(kLibzbar), {ZANDORIO_ZBAR_FUNCTIONS(ZANDORIO_ZBAR_ENTRY)});
 #undef ZANDORIO_ZBAR_ENTRY
     return open ? &library : nullptr;
 }
@@ -55,7 +60,7 @@ QStringList decode(const QImage& picture) {
     z->zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
     z->zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
     const std::unique_ptr<zbar::zbar_image_t, decltype(z->zbar_image_destroy)> image(z->zbar_image_create(),
-                                                                                      z->zbar_image_destroy);
+                                                                                     z->zbar_image_destroy);
     z->zbar_image_set_format(image.get(), zbar_fourcc('Y', '8', '0', '0'));
     z->zbar_image_set_size(image.get(), unsigned(width), unsigned(height));
     z->zbar_image_set_data(image.get(), pixels.constData(), std::size_t(pixels.size()), nullptr);
@@ -63,7 +68,8 @@ QStringList decode(const QImage& picture) {
         return texts;
     for (const zbar::zbar_symbol_t* symbol = z->zbar_image_first_symbol(image.get()); symbol;
          symbol = z->zbar_symbol_next(symbol))
-        texts << QString::fromUtf8(z->zbar_symbol_get_data(symbol), qsizetype(z->zbar_symbol_get_data_length(symbol)));
+        texts << QString::fromUtf8(z->zbar_symbol_get_data(symbol),
+                                   qsizetype(z->zbar_symbol_get_data_length(symbol)));
     return texts;
 }
 

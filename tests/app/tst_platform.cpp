@@ -115,7 +115,8 @@ private Q_SLOTS:
     void cameraDoesNotStartWithoutADevice() {
         if (!QMediaDevices::videoInputs().isEmpty())
             QSKIP("a camera is connected to this machine");
-        QVERIFY(QLibrary(QStringLiteral(PROGRAM_FOLDER "/zandorio_camera")).resolve(kOpenCameraDevice));
+        QVERIFY(QLibrary(QStringLiteral(PROGRAM_FOLDER "/") + QLatin1String(kCameraModule))
+                    .resolve(kOpenCameraDevice));
         QtPlatform platform(QStringLiteral(PROGRAM_FOLDER));
         QVERIFY(!platform.camera()->start());
         // Without the module there is no camera either, and nothing fails.
